@@ -1,0 +1,1 @@
+"""Sound and music of the game: synthesis, scores, rendering and checks."""
