@@ -77,7 +77,7 @@ class Fields:
                 ]
             )
             os.makedirs(_CACHE, exist_ok=True)
-            tmp = path + ".%d.tmp" % os.getpid()
+            tmp = path[:-4] + ".%d.tmp.npy" % os.getpid()
             np.save(tmp, stack)
             os.replace(tmp, path)
         for name, field in zip(self.NAMES, stack):
