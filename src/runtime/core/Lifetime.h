@@ -14,7 +14,7 @@ namespace umbrakor::runtime {
 using LifeToken = std::weak_ptr<const void>;
 
 class LifetimeOwner {
-public:
+ public:
   LifetimeOwner() : token_(std::make_shared<char>(0)) {}
   LifetimeOwner(const LifetimeOwner&) : token_(std::make_shared<char>(0)) {}
   LifetimeOwner& operator=(const LifetimeOwner&) { return *this; }
@@ -25,7 +25,7 @@ public:
   /// The token that callbacks registered on behalf of this object hold.
   [[nodiscard]] LifeToken lifeToken() const { return token_; }
 
-private:
+ private:
   std::shared_ptr<const void> token_;
 };
 

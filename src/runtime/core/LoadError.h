@@ -7,7 +7,7 @@
 namespace umbrakor::runtime {
 
 class LoadError : public std::runtime_error {
-public:
+ public:
   LoadError(std::string file, int line, std::string reason)
       : std::runtime_error(compose(file, line, reason)),
         file_(std::move(file)),
@@ -18,7 +18,7 @@ public:
   [[nodiscard]] int line() const { return line_; }
   [[nodiscard]] const std::string& reason() const { return reason_; }
 
-private:
+ private:
   static std::string compose(const std::string& file, int line, const std::string& reason) {
     return line > 0 ? file + ":" + std::to_string(line) + ": " + reason : file + ": " + reason;
   }

@@ -56,7 +56,7 @@ using InputEvent = std::variant<PointerInput, KeyInput, LifecycleInput, QuitInpu
 // ---- drawing -------------------------------------------------------------------------------
 
 class Renderer {
-public:
+ public:
   virtual ~Renderer() = default;
   /// Draws one frame to the output and shows it.
   virtual void present(const DrawList& list) = 0;
@@ -76,7 +76,7 @@ public:
 using AudioMixCallback = std::function<void(float* out, int frames)>;
 
 class AudioOutput {
-public:
+ public:
   virtual ~AudioOutput() = default;
   /// Opens the device; false when there is none (the game then plays on in silence).
   virtual bool open(int sampleRate, AudioMixCallback mix) = 0;
@@ -102,7 +102,7 @@ struct SystemInfo {
 };
 
 class Host {
-public:
+ public:
   virtual ~Host() = default;
 
   /// Seconds since an arbitrary start; monotonic.

@@ -107,10 +107,10 @@ struct SymbolData {
   std::string className;  ///< empty: a plain clip
   int frames = 1;
   std::map<std::string, int> labels;
-  std::vector<PlaceData> places;                            ///< back to front
-  std::map<int, std::vector<FrameAction>> scripts;          ///< by frame
-  std::string hitArea;                                      ///< a child's name, or empty
-  std::string file;                                         ///< where it was defined
+  std::vector<PlaceData> places;                    ///< back to front
+  std::map<int, std::vector<FrameAction>> scripts;  ///< by frame
+  std::string hitArea;                              ///< a child's name, or empty
+  std::string file;                                 ///< where it was defined
   int line = 0;
 };
 

@@ -11,7 +11,7 @@
 namespace umbrakor::runtime {
 
 class Image {
-public:
+ public:
   Image(int width, int height, std::vector<std::uint8_t> rgba)
       : width_(width), height_(height), pixels_(std::move(rgba)), id_(nextId()) {}
 
@@ -25,7 +25,7 @@ public:
   [[nodiscard]] bool opaque() const { return opaque_; }
   void setOpaque(bool opaque) { opaque_ = opaque; }
 
-private:
+ private:
   static std::uint64_t nextId() {
     static std::uint64_t counter = 0;
     return ++counter;
