@@ -1,0 +1,40 @@
+#pragma once
+// Owns what the runtime would otherwise keep in statics: the class registry, the running tweens
+// and timers, the clips that play, the per-frame listeners, the counters of instance names and
+// the error handlers. One scope is current at a time; destroying it resets everything, so a test
+// can start, quit and start again in one process.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/render/Image.h"
+
+namespace umbrakor::runtime {
+
+struct ScopeState;
+
+class RuntimeScope {
+ public:
+  RuntimeScope();
+  ~RuntimeScope();
+  RuntimeScope(const RuntimeScope&) = delete;
+  RuntimeScope& operator=(const RuntimeScope&) = delete;
+  RuntimeScope(RuntimeScope&&) = delete;
+  RuntimeScope& operator=(RuntimeScope&&) = delete;
+
+  /// The current scope, or null.
+  [[nodiscard]] static RuntimeScope* current();
+
+  /// Where pictures named by path come from (the loading module installs it).
+  using ImageSource = std::function<ImagePtr(const std::string& path)>;
+  void setImageSource(ImageSource source);
+
+  [[nodiscard]] ScopeState& state() { return *state_; }
+
+ private:
+  std::unique_ptr<ScopeState> state_;
+  RuntimeScope* previous_;
+};
+
+}  // namespace umbrakor::runtime

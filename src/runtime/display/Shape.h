@@ -1,0 +1,42 @@
+#pragma once
+// Filled vector paths (non-zero or even-odd), rasterised with antialiasing into a picture by
+// the runtime's own scanline rasteriser. The picture is cached per scale of the display.
+
+#include <memory>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/loading/SymbolData.h"
+
+namespace umbrakor::runtime {
+
+class Shape : public DisplayObject {
+ public:
+  Shape() = default;
+  explicit Shape(ShapeData fill);
+
+  /// Adds a filled path on top of the earlier ones.
+  void addFill(ShapeData fill);
+  /// Adds a filled rectangle.
+  void addRect(const Rectangle& rect, unsigned rgb, float alpha = 1);
+  void clear();
+  [[nodiscard]] const std::vector<ShapeData>& fills() const { return fills_; }
+
+  /// A closed rectangular path, for building fills.
+  [[nodiscard]] static std::vector<PathCommand> rectPath(const Rectangle& rect);
+
+  [[nodiscard]] Rectangle localBounds() const override;
+  [[nodiscard]] bool hitsOwnDrawing(Point local) const override;
+  void draw(DrawContext& context, const Matrix& toDevice, float alpha) const override;
+
+ private:
+  struct Cache {
+    float scaleX = 0, scaleY = 0;
+    float originX = 0, originY = 0;  ///< local point of the picture's top-left pixel
+    ImagePtr image;
+  };
+  std::vector<ShapeData> fills_;
+  mutable Cache cache_;
+};
+
+}  // namespace umbrakor::runtime
