@@ -48,7 +48,7 @@ class LoadQueue {
   /// Checks by content that the file is an MP3.
   LoadId loadSound(std::string_view path, LifeToken owner,
                    std::function<void(const SoundBytes&)> done, ErrorCallback failed);
-  /// Parses an XML document.
+  /// Parses an XML document, inflating it first when its content is zlib data.
   LoadId loadDocument(std::string_view path, LifeToken owner,
                       std::function<void(const XmlDocumentPtr&)> done, ErrorCallback failed);
 
@@ -59,8 +59,8 @@ class LoadQueue {
 
   /// Runs and reports the loads started before this call. Returns how many reported.
   int poll();
-  /// Loads waiting for a poll.
-  [[nodiscard]] std::size_t pending() const { return queue_.size(); }
+  /// Loads waiting for a poll, not counting cancelled or orphaned ones.
+  [[nodiscard]] std::size_t pending() const;
 
   /// Where exceptions thrown by callbacks go. Without one, poll() rethrows the first of them
   /// after it has delivered every other load.
@@ -74,11 +74,15 @@ class LoadQueue {
     bool cancelled = false;
     std::function<void(const Request&)> run;  ///< does the work and calls back
   };
+  template <typename Result, typename Work>
+  LoadId start(std::string_view path, LifeToken owner, std::function<void(const Result&)> done,
+               ErrorCallback failed, Work work);
   LoadId enqueue(std::string_view path, LifeToken owner, std::function<void(const Request&)> run);
 
   MovieLoader* movies_;  ///< not owned
   ImageCache* images_;   ///< not owned
   std::deque<std::shared_ptr<Request>> queue_;
+  std::deque<std::shared_ptr<Request>> delivering_;  ///< the loads of the running poll
   LoadId nextId_ = 1;
   UncaughtHandler uncaught_;
 };
