@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -72,9 +73,14 @@ class Mixer {
  private:
   int startVoice(const SoundTransform& transform);
   void refillStreams();
+  void refillStream(MixerVoice& voice);
+  int fillBlock(MixerVoice& voice, int block);
+  void copyIntoRing(MixerVoice& voice, std::uint64_t written, int frames);
   void advanceSilently();
   void collectEnded();
+  void deliverCompletions();
   void report(std::exception_ptr error);
+  void rethrowFirstError();
 
   AudioOutput& output_;
   std::function<double()> clock_;

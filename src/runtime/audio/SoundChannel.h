@@ -29,7 +29,7 @@ class SoundChannel {
   /// Milliseconds into the sound (into the current pass when it loops). For a stream, the time
   /// it has played. Frozen once the channel ended.
   [[nodiscard]] double position() const;
-  [[nodiscard]] bool playing() const { return playing_; }
+  [[nodiscard]] bool playing() const { return current(); }
 
   /// Ends playback at once; no completion follows.
   void stop();
