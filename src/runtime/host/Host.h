@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/host/RatingService.h"
 #include "runtime/render/DrawList.h"
 
 namespace umbrakor::runtime {
@@ -129,6 +130,8 @@ class Host {
   virtual void setDisplayVisible(bool visible) = 0;
   /// Opens an outside link in the system's browser or store.
   virtual void openLink(const std::string& url) = 0;
+  /// The system's rating prompt, or null where there is none.
+  virtual RatingService* ratingService() { return nullptr; }
   /// Asks the host to end the main loop after this frame.
   virtual void requestQuit() = 0;
   [[nodiscard]] virtual bool quitRequested() const = 0;

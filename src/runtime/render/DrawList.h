@@ -24,7 +24,8 @@ struct DrawQuad {
   float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
   /// Destination corners: top-left, top-right, bottom-right, bottom-left of the source.
   std::array<Vertex, 4> corners{};
-  /// Colour multiplier applied to the premultiplied texel (alpha included).
+  /// Colour multiplier: red, green and blue tint the picture, alpha is its opacity. The texel
+  /// drawn is the premultiplied texel times (red * alpha, green * alpha, blue * alpha, alpha).
   float red = 1, green = 1, blue = 1, alpha = 1;
   Blend blend = Blend::Normal;
 };
@@ -33,6 +34,8 @@ struct DrawList {
   int width = 0;   ///< output width in device pixels
   int height = 0;  ///< output height in device pixels
   float clearRed = 0, clearGreen = 0, clearBlue = 0;
+  /// 1 for a frame of the display; 0 gives a snapshot a transparent background.
+  float clearAlpha = 1;
   std::vector<DrawQuad> quads;
 };
 
