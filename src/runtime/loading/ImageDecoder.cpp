@@ -49,8 +49,17 @@ bool allOpaque(const std::vector<std::uint8_t>& rgba) {
   return true;
 }
 
+std::uint32_t bigEndian(std::span<const std::uint8_t> b) {
+  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
+         std::uint32_t{b[3]};
+}
+
 ImagePtr decodePng(std::span<const std::uint8_t> bytes, const std::string& file,
                    const ImageLimits& limits) {
+  // The header's size comes first in the file: refuse a huge claim before libpng reads on.
+  if (bytes.size() >= 24) {
+    checkSize(file, bigEndian(bytes.subspan(16, 4)), bigEndian(bytes.subspan(20, 4)), limits);
+  }
   // libpng's simplified interface keeps its longjmp inside; errors come back as results.
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
