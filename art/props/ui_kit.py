@@ -127,7 +127,7 @@ def cross(L, x, y, s, col="c8c0b0", **kw):
 def tick(L, x, y, s, col="c8c0b0", **kw):
     opts = dict(metal=0.8, bevel=s * 0.12, ink=1.2, shadow=3, rough=0.4)
     opts.update(kw)
-    L.part(tube(curve([(x - s * 0.8, y), (x - s * 0.3, y + s * 0.55), (x + s * 0.9, y - s * 0.8)]), s * 0.22, s * 0.34, s * 0.26, s * 0.16), col, **opts)
+    L.part(polygon([(x - s * 0.9, y - s * 0.05), (x - s * 0.6, y - s * 0.3), (x - s * 0.25, y + s * 0.15), (x + s * 0.7, y - s * 0.85), (x + s * 0.95, y - s * 0.6), (x - s * 0.22, y + s * 0.62)]), col, **opts)
 
 
 def note(L, x, y, s, col="c8c0b0", **kw):
