@@ -88,6 +88,9 @@ class DisplayObject : public EventDispatcher {
   virtual void draw(DrawContext& context, const Matrix& toDevice, float alpha) const;
   /// Sets the transform without taking the object over (timelines use it).
   void setPlacement(float x, float y, float scaleX, float scaleY, float rotation, float alpha);
+  /// The point of the object's own units that its x and y place (a timeline's origin).
+  [[nodiscard]] Point pivot() const { return {pivotX_, pivotY_}; }
+  void setPivot(float x, float y);
   void setTakenOver(bool taken) { takenOver_ = taken; }
   void setParentInternal(DisplayObjectContainer* parent) { parent_ = parent; }
   /// Tells the display root that something visible changed.
@@ -102,6 +105,7 @@ class DisplayObject : public EventDispatcher {
   std::string name_;
   DisplayObjectContainer* parent_ = nullptr;
   float x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  float pivotX_ = 0, pivotY_ = 0;
   bool visible_ = true;
   bool takenOver_ = false;
   Blend blend_ = Blend::Normal;

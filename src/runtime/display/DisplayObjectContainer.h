@@ -44,12 +44,15 @@ class DisplayObjectContainer : public InteractiveObject {
   [[nodiscard]] Rectangle localBounds() const override;
   void draw(DrawContext& context, const Matrix& toDevice, float alpha) const override;
 
-  /// Inserts without taking the child over (timelines use it).
+  /// Inserts and removes without taking the child over (timelines use these).
   void insertChildInternal(DisplayObjectPtr child, int index);
+  void removeChildInternal(const DisplayObject& child);
+  /// Whether the pointer may find children at a point of this container's units.
+  [[nodiscard]] virtual bool pointerReaches(Point /*local*/) const { return true; }
 
  private:
-  void attach(const DisplayObjectPtr& child, int index);
-  DisplayObjectPtr detach(int index);
+  void attach(DisplayObjectPtr child, int index);
+  DisplayObjectPtr detach(const DisplayObject& child);
 
   std::vector<DisplayObjectPtr> children_;
   bool mouseChildren_ = true;

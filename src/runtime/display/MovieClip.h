@@ -22,12 +22,20 @@
 
 namespace umbrakor::runtime {
 
+/// Where a parent's timeline puts a child it makes.
+struct Placement {
+  float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  float pivotX = 0, pivotY = 0;
+};
+
 /// What a clip is made from: its symbol, the movie it came from (for nested symbols) and its
-/// instance name (empty: the clip is called "instance" and a number).
+/// instance name (empty: the clip is called "instance" and a number). A clip made by a parent's
+/// timeline also gets its placement, so its constructor sees where it stands.
 struct ClipInit {
   SymbolDataPtr symbol;
   MovieDataPtr movie;
   std::string name;
+  std::optional<Placement> placement;
 };
 
 class MovieClip : public Sprite {
@@ -77,6 +85,7 @@ class MovieClip : public Sprite {
   /// frame entered has a script, which the loop runs later with `runEnteredScript`.
   bool advance();
   void runEnteredScript();
+  void setLoopSlot(std::size_t slot) { loopSlot_ = slot; }
 
  protected:
   /// Lists a hook that the symbol's `call` actions may name.
@@ -88,14 +97,12 @@ class MovieClip : public Sprite {
     DisplayObjectPtr object;  ///< made on first entry into the span, kept after
   };
 
-  void buildPlaces();
   void enterFrame(int frame);
   void applyFrame();
-  void showPlace(std::size_t index);
-  void hidePlace(std::size_t index);
-  void placeAt(std::size_t index, int frame);
-  DisplayObjectPtr makeContent(const PlaceData& place);
+  void placeAt(std::size_t index);
+  DisplayObjectPtr makeContent(std::size_t index);
   [[nodiscard]] int insertionIndex(std::size_t placeIndex) const;
+  [[nodiscard]] bool hasScript(int frame) const;
   void jump(int frame, bool play);
   void jumpTo(const std::string& frame, bool play);
   void runScript(int frame);
@@ -103,6 +110,7 @@ class MovieClip : public Sprite {
 
   SymbolDataPtr symbol_;
   MovieDataPtr movie_;
+  std::shared_ptr<const struct CompiledTimeline> timeline_;
   std::vector<Placed> placed_;
   std::map<std::string, std::function<void(const std::string&)>, std::less<>> hooks_;
   int frame_ = 1;

@@ -13,6 +13,7 @@
 namespace umbrakor::runtime {
 
 struct ScopeState;
+class TextRenderer;
 
 class RuntimeScope {
  public:
@@ -29,6 +30,8 @@ class RuntimeScope {
   /// Where pictures named by path come from (the loading module installs it).
   using ImageSource = std::function<ImagePtr(const std::string& path)>;
   void setImageSource(ImageSource source);
+  /// What text fields draw with (the application makes it with its fonts).
+  void setTextRenderer(std::shared_ptr<TextRenderer> renderer);
 
   [[nodiscard]] ScopeState& state() { return *state_; }
 

@@ -22,6 +22,7 @@ class ScrollWindow : public Sprite {
   [[nodiscard]] float maxScrollY() const;
 
   [[nodiscard]] Rectangle localBounds() const override;
+  [[nodiscard]] bool pointerReaches(Point local) const override;
   void draw(DrawContext& context, const Matrix& toDevice, float alpha) const override;
 
  private:

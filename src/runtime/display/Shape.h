@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/raster/Rasterizer.h"
 #include "runtime/loading/SymbolData.h"
 
 namespace umbrakor::runtime {
+
+struct ShapeOutline {
+  Contours contours;
+  FillRule rule = FillRule::NonZero;
+};
 
 class Shape : public DisplayObject {
  public:
@@ -35,7 +41,12 @@ class Shape : public DisplayObject {
     float originX = 0, originY = 0;  ///< local point of the picture's top-left pixel
     ImagePtr image;
   };
+  void changed();
+  /// The fills flattened in local units, for bounds and the pointer.
+  [[nodiscard]] const std::vector<ShapeOutline>& outlines() const;
+
   std::vector<ShapeData> fills_;
+  mutable std::shared_ptr<std::vector<ShapeOutline>> outlines_;
   mutable Cache cache_;
 };
 

@@ -78,6 +78,9 @@ class Stage : public DisplayObjectContainer {
  private:
   void deliverInput();
   void handle(const InputEvent& input);
+  void runDueTimers();
+  void runPolls();
+  void compactClips();
   void frame();
   void drawIfChanged();
   void runLaterQueue();

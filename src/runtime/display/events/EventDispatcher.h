@@ -63,6 +63,10 @@ class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_thi
   /// bubbling up when the event bubbles. Returns false when a listener prevented the default.
   bool dispatchEvent(Event& event);
 
+  /// Sends a per-frame or lifecycle event ("enterFrame", "frameConstructed", "activate",
+  /// "deactivate") to every dispatcher that listens for it, on the display or off it.
+  static void broadcast(Event& event);
+
  protected:
   /// The next object up the display path, or null.
   [[nodiscard]] virtual EventDispatcher* eventParent() const { return nullptr; }
@@ -115,7 +119,7 @@ class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_thi
   void removeKeyed(const std::string& type, const Key& key, bool useCapture);
   ListenerId insert(const std::string& type, ListenerPtr listener);
   void erase(const std::string& type, const ListenerPtr& listener);
-  /// Runs this object's listeners of one phase; false when the immediate stop came.
+  /// Runs this object's listeners of one phase.
   void invoke(Event& event, EventPhase phase);
 
   std::map<std::string, std::vector<ListenerPtr>, std::less<>> listeners_;

@@ -4,6 +4,7 @@
 // same target; one left with no property never completes. A tween holds its target weakly and
 // lapses with its owner.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
                      std::vector<TweenChannel> channels, TweenOptions options = {});
   /// Stops every tween of a target without completing it.
   static void killTweensOf(const void* target);
+  static void killTweensOf(const DisplayObject& target);
   /// Number of tweens still running (for tests and diagnostics).
   static int activeCount();
 
@@ -90,6 +92,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   };
   void begin();
   void finish();
+  void end(State state);
 
   std::weak_ptr<const void> target_;
   const void* targetId_;
@@ -100,6 +103,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenOptions options_;
   std::vector<std::function<void()>> alsoOnComplete_;
   State state_ = State::Idle;
+  std::uint64_t sequence_ = 0;
 };
 
 /// Eased fraction for t in [0, 1].

@@ -1,0 +1,44 @@
+#pragma once
+// The display's narrow door to the text module: a text field's request in plain values, so that
+// the field's own code and the renderer's headers never meet.
+
+#include <optional>
+#include <string>
+
+#include "runtime/render/Image.h"
+
+namespace umbrakor::runtime {
+
+class TextRenderer;
+
+/// The current scope's text renderer, or null.
+std::shared_ptr<TextRenderer> currentTextRenderer();
+
+struct TextRequest {
+  std::string text;
+  std::string font;
+  float size = 20;
+  unsigned color = 0xffffff;
+  int align = 0;  ///< 0 left, 1 centre, 2 right
+  float leading = 0;
+  bool italic = false;
+  bool bold = false;
+  std::optional<float> wrapWidth;
+  float scale = 1;
+};
+
+struct TextResult {
+  ImagePtr image;  ///< null when measured only, or nothing shows
+  float imageX = 0;
+  float imageY = 0;
+  float scale = 1;
+  float textWidth = 0;
+  float textHeight = 0;
+  int lines = 0;
+};
+
+/// Lays the text out (and rasterises it with `withImage`) through the current scope's text
+/// renderer. Nullopt without a renderer; a faulty font is reported as a warning.
+std::optional<TextResult> layoutText(const TextRequest& request, bool withImage);
+
+}  // namespace umbrakor::runtime

@@ -1,0 +1,110 @@
+#include "runtime/display/TextField.h"
+
+#include <cmath>
+
+#include "runtime/display/DrawContext.h"
+#include "runtime/display/TextBridge.h"
+
+namespace umbrakor::runtime {
+
+struct TextField::Cache {
+  std::optional<TextResult> measured;
+  std::optional<TextResult> drawn;
+  float drawnScale = 0;
+};
+
+namespace {
+
+TextRequest requestFor(const TextData& d, float scale) {
+  TextRequest r;
+  r.text = d.text;
+  r.font = d.font;
+  r.size = d.fontSize;
+  r.color = d.color;
+  r.align = d.align == TextAlign::Center ? 1 : d.align == TextAlign::Right ? 2 : 0;
+  r.leading = d.leading;
+  r.italic = d.italic;
+  r.bold = d.bold;
+  if (d.wrap && d.width > 0) r.wrapWidth = d.width;
+  r.scale = scale;
+  return r;
+}
+
+}  // namespace
+
+TextField::TextField() : cache_(std::make_shared<Cache>()) {}
+
+TextField::TextField(TextData data) : data_(std::move(data)), cache_(std::make_shared<Cache>()) {}
+
+void TextField::changed() {
+  cache_ = std::make_shared<Cache>();
+  invalidate();
+}
+
+void TextField::setText(std::string text) {
+  if (text == data_.text) return;
+  data_.text = std::move(text);
+  changed();
+}
+
+void TextField::setFormat(const TextData& format) {
+  const std::string text = data_.text;
+  data_ = format;
+  data_.text = text;
+  changed();
+}
+
+void TextField::setBoxSize(float width, float height) {
+  data_.width = width;
+  data_.height = height;
+  changed();
+}
+
+void TextField::layout(float scale) const {
+  if (scale <= 0) {
+    if (!cache_->measured) cache_->measured = layoutText(requestFor(data_, 1), false);
+    return;
+  }
+  if (cache_->drawnScale != scale) {
+    cache_->drawn = layoutText(requestFor(data_, scale), true);
+    cache_->drawnScale = scale;
+  }
+}
+
+float TextField::textWidth() const {
+  layout(0);
+  return cache_->measured ? cache_->measured->textWidth : 0;
+}
+
+float TextField::textHeight() const {
+  layout(0);
+  return cache_->measured ? cache_->measured->textHeight : 0;
+}
+
+int TextField::numLines() const {
+  layout(0);
+  return cache_->measured ? cache_->measured->lines : 0;
+}
+
+Rectangle TextField::localBounds() const {
+  const float w = data_.width > 0 ? data_.width : textWidth();
+  const float h = data_.height > 0 ? data_.height : textHeight();
+  return {0, 0, w, h};
+}
+
+bool TextField::hitsOwnDrawing(Point local) const { return localBounds().contains(local); }
+
+void TextField::draw(DrawContext& context, const Matrix& toDevice, float alpha) const {
+  if (data_.text.empty()) return;
+  const float scale = std::hypot(toDevice.a, toDevice.b);
+  if (scale <= 0) return;
+  layout(scale);
+  const auto& drawn = cache_->drawn;
+  if (!drawn || !drawn->image) return;
+  const float s = drawn->scale > 0 ? drawn->scale : scale;
+  const Rectangle area{drawn->imageX, drawn->imageY, static_cast<float>(drawn->image->width()) / s,
+                       static_cast<float>(drawn->image->height()) / s};
+  context.addImage(drawn->image, area, toDevice, alpha, context.blend());
+}
+
+}  // namespace umbrakor::runtime
