@@ -60,7 +60,7 @@ template <typename Result, typename Work>
 LoadQueue::LoadId LoadQueue::start(std::string_view path, LifeToken owner,
                                    std::function<void(const Result&)> done, ErrorCallback failed,
                                    Work work) {
-  auto run = [this, done = std::move(done), failed = std::move(failed),
+  auto run = [done = std::move(done), failed = std::move(failed),
               work = std::move(work)](const Request& request) {
     auto outcome = attempt(request.path, [&] { return work(request.path); });
     // The work may have run callbacks of its own; check again before reporting.

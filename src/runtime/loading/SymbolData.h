@@ -26,7 +26,8 @@ enum class Ease {
   CircInOut
 };
 
-/// A keyframe of a placed child. Unset properties keep the previous key's value.
+/// A keyframe of a placed child. Unset properties keep the previous key's value; unset in
+/// `PlaceData::initial`, they take the defaults (x, y, rotation 0; scales and alpha 1).
 struct KeyData {
   int frame = 1;
   std::optional<float> x, y, scaleX, scaleY, rotation, alpha;
@@ -55,7 +56,7 @@ struct PathCommand {
 struct ShapeData {
   std::vector<PathCommand> path;  ///< a box is a closed path too
   unsigned fill = 0x000000;       ///< 0xRRGGBB
-  float fillAlpha = 1;
+  float fillAlpha = 1;            ///< `fillAlpha`, 0 to 1
   FillRule rule = FillRule::NonZero;
 };
 enum class TextAlign { Left, Center, Right };
@@ -82,10 +83,10 @@ struct PlaceData {
   std::string name;  ///< empty: the clip names it "instance" + a number
   PlacedContent content;
   int from = 1;
-  int to = 1;
+  int to = 1;  ///< the symbol's last frame when the movie gives no `to`
   float originX = 0, originY = 0;
   KeyData initial;            ///< the place's own attributes, as the key at `from`
-  std::vector<KeyData> keys;  ///< sorted by frame
+  std::vector<KeyData> keys;  ///< sorted by frame, one a frame, all within from..to
   bool visible = true;
   bool mouseEnabled = true;
   bool mouseChildren = true;
@@ -97,7 +98,7 @@ struct PlaceData {
 struct FrameAction {
   enum class Verb { Stop, GotoAndStop, GotoAndPlay, Sound, Call };
   Verb verb = Verb::Stop;
-  std::string target;  ///< frame number or label for the jumps; sound or hook name
+  std::string target;  ///< frame number or label for the jumps (checked at load); sound or hook
   std::string group;   ///< a sound's group, empty for the default
   std::string arg;     ///< a hook's argument
 };
@@ -116,7 +117,8 @@ struct SymbolData {
 
 using SymbolDataPtr = std::shared_ptr<const SymbolData>;
 
-/// Every symbol of one loaded movie and the movies it includes.
+/// Every symbol of one loaded movie and the movies it includes. Every placed symbol is among
+/// them, and none contains itself.
 struct MovieData {
   std::string file;
   std::map<std::string, SymbolDataPtr> symbols;
