@@ -16,6 +16,7 @@ from concurrent.futures import ProcessPoolExecutor
 import numpy as np
 
 from . import codec, dsp, measure, table
+from .render import quiet_cut
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(os.path.dirname(HERE))
@@ -30,7 +31,7 @@ MUSIC_PEAK = 0.84           # -1.5 dBFS, room for the codec's overshoot
 AMBIENCE_DB = {"night": -10.0, "cell": -8.0, "chapel": -11.0, "hall": -9.0}   # under the music
 
 EFFECT_CODE = ["dsp.py", "effects.py", "render.py", "codec.py"]
-MUSIC_CODE = EFFECT_CODE + ["music.py", "scores.py"]
+MUSIC_CODE = EFFECT_CODE + ["music.py", "scores.py", "bake.py"]
 
 
 def _code_hash(files):
@@ -70,7 +71,7 @@ def make_music(sound):
     m, a = music.render_piece(piece, piece.length_beats() * 60.0 / piece.bpm + 0.05, rng)
     gm = 10 ** ((MUSIC_LUFS - measure.loudness(m)) / 20)
     ga = 10 ** ((MUSIC_LUFS + AMBIENCE_DB[piece.ambience] - measure.loudness(a)) / 20)
-    y = m * gm + a * ga
+    y = quiet_cut(m * gm + a * ga)
     y *= 10 ** ((MUSIC_LUFS - measure.loudness(y)) / 20)
     peak = np.max(np.abs(y))
     if peak > MUSIC_PEAK:

@@ -86,10 +86,23 @@ def decode(path):
         lib.mpg123_delete(mh)
 
 
+def _survives_milliseconds(decoded):
+    """True when a decoded length, turned into milliseconds and back the ways a player may
+    do it, comes back whole, so the loop length computed from it loses no frame."""
+    ms = decoded * 1000.0 / RATE
+    ways = (ms * 44100 / 1000, ms * 44.1, ms / 1000 * 44100, decoded / 44.1 * 44.1)
+    return all(int(w - MP3_FRAME) == decoded - MP3_FRAME for w in ways)
+
+
 def loop_frames(seconds):
-    """The seamless loop length nearest to `seconds`: 1152 k - LOOP_DELAY frames."""
-    k = max(3, int(round((seconds * RATE + LOOP_DELAY) / MP3_FRAME)))
-    return k * MP3_FRAME - LOOP_DELAY
+    """A seamless loop length near `seconds`: 1152 k - LOOP_DELAY frames, for the nearest k
+    whose decoded length survives a round trip through milliseconds."""
+    k0 = max(3, int(round((seconds * RATE + LOOP_DELAY) / MP3_FRAME)))
+    for dk in sorted(range(-20, 21), key=abs):
+        k = k0 + dk
+        if k >= 3 and _survives_milliseconds((k + 1) * MP3_FRAME):
+            return k * MP3_FRAME - LOOP_DELAY
+    return k0 * MP3_FRAME - LOOP_DELAY
 
 
 def encode(samples, path, kbps, rate=RATE, seed=0):

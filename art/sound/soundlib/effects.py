@@ -300,7 +300,7 @@ def gears_turning(rng, dur=4.0):
     n = len(out)
     axle = shaped(noise(rng, n / RATE), 400, 300)
     hum = modes([110, 220.5], [30, 30], [1, 0.4], n / RATE, rng)
-    return _n(out) + _n(axle) * 0.25 + hum * 0.05
+    return _n(out) + _n(axle) * 0.25 + hum * 0.02
 
 
 @recipe
@@ -616,22 +616,23 @@ def comet(rng):
 
 @recipe
 def crow_caw(rng):
-    """The crow on the window sill: two or three rasping caws."""
+    """The crow on the window sill: two or three rasping caws, each falling in pitch."""
     parts = []
     t = 0.0
     for k in range(int(rng.integers(2, 4))):
-        dur = rng.uniform(0.28, 0.38)
+        dur = rng.uniform(0.22, 0.3)
         n = seconds(dur)
         tt = np.arange(n) / RATE
-        f0 = rng.uniform(480, 560) * (1 + 0.15 * np.sin(np.pi * tt / dur)) * (1 - 0.1 * tt / dur)
-        jitter = 1 + 0.04 * lowpass(rng.standard_normal(n), 80) * 10
+        f0 = rng.uniform(620, 700) * (1 - 0.32 * (tt / dur) ** 1.5)
+        jitter = 1 + 0.3 * lowpass(rng.standard_normal(n), 120)
         phase = 2 * np.pi * np.cumsum(f0 * jitter) / RATE
-        src = np.sign(np.sin(phase)) * 0.5 + np.sin(phase / 2) * 0.4      # a rasping, split voice
-        src += 0.4 * noise(rng, dur)
-        voiced = sum(resonator(src, fc, q) * g for fc, q, g in ((1300, 6, 1.0), (2200, 7, 0.7), (3400, 8, 0.3)))
-        env = ar_env(dur, 0.03, 0.12, 1.0)
+        # a split, rasping voice: the pulse, its subharmonic, and breath
+        src = np.sign(np.sin(phase)) * 0.6 + np.sign(np.sin(phase / 2)) * 0.35
+        src += 0.7 * noise(rng, dur) * (0.5 + 0.5 * np.abs(np.sin(phase / 2)))
+        voiced = sum(resonator(src, fc, q) * g for fc, q, g in ((1100, 3, 1.0), (1900, 3.5, 0.8), (3000, 4, 0.4)))
+        env = ar_env(dur, 0.02, 0.08, 1.0) * (1 + 0.3 * np.sin(np.pi * tt / dur))
         parts.append((t, _n(voiced) * env, 1.0 - 0.15 * k))
-        t += dur + rng.uniform(0.14, 0.25)
+        t += dur + rng.uniform(0.22, 0.38)
     return mix(parts)
 
 

@@ -8,7 +8,7 @@ from . import dsp
 from .codec import loop_frames
 from .effects import RECIPES
 
-EFFECT_PEAK = 0.89          # -1 dBFS before encoding leaves room for the codec's overshoot
+EFFECT_PEAK = 0.75          # -2.5 dBFS: with the music under it a loud effect still does not clip
 FOLD = 0.25                 # seconds of cross-fade where a loop's end runs into its start
 
 
@@ -34,6 +34,20 @@ def fold_loop(y, frames, fold=FOLD, correlated=False):
     else:
         out[:x] = y[:x] * w + y[frames:frames + x] * np.sqrt(1 - w ** 2)
     return out
+
+
+def quiet_cut(loop, span=0.1):
+    """Turn a loop so that it starts where it is quietest and smoothest within the last
+    `span` seconds before its start. The codec rebuilds a file's first and last frames
+    from silence on one side; at a quiet, slow point its error there stays inaudible,
+    where at a loud one the seam would tick."""
+    n = int(span * dsp.RATE)
+    x = loop if loop.ndim == 2 else loop[:, None]
+    seg = x[-n:]
+    nxt = np.concatenate([seg[1:], x[:1]])
+    cost = np.sum(np.abs(seg), axis=1) + 8 * np.sum(np.abs(nxt - seg), axis=1)
+    shift = n - int(np.argmin(cost))
+    return np.roll(loop, shift, axis=0)
 
 
 def circular_room(loop, room, rng, stereo=False):
@@ -63,7 +77,7 @@ def render_effect(sound, variant):
         frames = loop_frames(sound.loop)
         y = fn(rng, dur=frames / dsp.RATE)
         y = fold_loop(dsp.highpass(y, 30), frames)
-        y = circular_room(y, sound.room, rng)
+        y = quiet_cut(circular_room(y, sound.room, rng))
         return dsp.normalise(y, EFFECT_PEAK)
     y = fn(rng)
     y = dsp.highpass(y, 30)
