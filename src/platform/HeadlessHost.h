@@ -60,7 +60,7 @@ class HeadlessHost final : public runtime::Host {
 
   // ---- for the scripted player and the tests ------------------------------------------------
   /// Queues input for the next pollInput().
-  void queueInput(runtime::InputEvent input) { queue_.push_back(std::move(input)); }
+  void queueInput(runtime::InputEvent input) { queue_.push_back(input); }
   [[nodiscard]] bool inputPending() const { return !queue_.empty(); }
   /// Where a wait for input only ends; absent: such a wait returns at once.
   void setDeadline(std::optional<double> at) { deadline_ = at; }

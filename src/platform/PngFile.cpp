@@ -2,22 +2,12 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/TexturePixels.h"
 
 namespace umbrakor::platform {
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 void writePng(const runtime::Image& image, const std::filesystem::path& file) {
   std::vector<std::uint8_t> pixels = image.pixels();
@@ -27,12 +17,10 @@ void writePng(const runtime::Image& image, const std::filesystem::path& file) {
   out.width = static_cast<png_uint_32>(image.width());
   out.height = static_cast<png_uint_32>(image.height());
   out.format = PNG_FORMAT_RGBA;
-  std::unique_ptr<std::FILE, FileCloser> f{std::fopen(file.c_str(), "wb")};
-  if (!f) throw std::runtime_error("cannot write " + file.string());
   const int ok =
-      png_image_write_to_stdio(&out, f.get(), 0, pixels.data(), image.width() * 4, nullptr);
+      png_image_write_to_file(&out, file.c_str(), 0, pixels.data(), image.width() * 4, nullptr);
   png_image_free(&out);
-  if (ok == 0 || std::fflush(f.get()) != 0) {
+  if (ok == 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + out.message);
   }
 }

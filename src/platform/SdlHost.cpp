@@ -150,7 +150,7 @@ std::vector<runtime::InputEvent> SdlHost::pollInput() {
       out.emplace_back(runtime::ResizeInput{renderer_->outputWidth(), renderer_->outputHeight()});
       continue;
     }
-    if (auto input = input_.translate(event, w, h, sx, sy)) out.push_back(std::move(*input));
+    if (auto input = input_.translate(event, w, h, sx, sy)) out.push_back(*input);
   }
   return out;
 }

@@ -137,7 +137,7 @@ TEST_F(SoftwareRenderer, ScaledPicturesHaveNoDarkFringe) {
   // A white disc-like picture: opaque centre, half-transparent rim, transparent corners.
   std::vector<std::uint8_t> px(static_cast<std::size_t>(4 * 4 * 4), 0);
   auto set = [&](int x, int y, std::uint8_t a) {
-    const auto i = static_cast<std::size_t>((y * 4 + x) * 4);
+    const auto i = (static_cast<std::size_t>(y) * 4 + static_cast<std::size_t>(x)) * 4;
     px[i] = px[i + 1] = px[i + 2] = px[i + 3] = a;
   };
   for (int y = 1; y < 3; ++y) {

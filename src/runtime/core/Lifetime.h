@@ -17,6 +17,8 @@ class LifetimeOwner {
  public:
   LifetimeOwner() : token_(std::make_shared<char>(0)) {}
   LifetimeOwner(const LifetimeOwner&) : token_(std::make_shared<char>(0)) {}
+  // A copy keeps its own token, so assignment changes nothing and self-assignment is safe.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   LifetimeOwner& operator=(const LifetimeOwner&) { return *this; }
   LifetimeOwner(LifetimeOwner&&) = delete;
   LifetimeOwner& operator=(LifetimeOwner&&) = delete;
