@@ -12,7 +12,7 @@ class DoorButtonEvent : public runtime::Event {
   static constexpr const char* DOOR_SELECTED = "doorSelected";
 
   explicit DoorButtonEvent(std::string _doorID, bool bubbles = false, bool cancelable = false)
-      : Event(DOOR_SELECTED, bubbles, cancelable), _doorID(std::move(_doorID)) {}
+      : Event(DOOR_SELECTED, bubbles, cancelable), doorID(std::move(_doorID)) {}
 
   std::string doorID;
 };

@@ -44,7 +44,7 @@ class GameEvent : public runtime::Event {
 
   explicit GameEvent(std::string type, std::optional<Record> _params = std::nullopt,
                      bool bubbles = false)
-      : Event(std::move(type), bubbles), _params(std::move(_params)) {}
+      : Event(std::move(type), bubbles), params(std::move(_params)) {}
 
   std::optional<Record> params;
 };

@@ -17,7 +17,7 @@ class GameSoundEvent : public runtime::Event {
 
   explicit GameSoundEvent(std::string type, std::string _name = "", std::string _group = "default",
                           bool bubbles = false)
-      : Event(std::move(type), bubbles), _name(std::move(_name)), _group(std::move(_group)) {}
+      : Event(std::move(type), bubbles), name(std::move(_name)), group(std::move(_group)) {}
 
   std::string name;
   std::string group;

@@ -16,7 +16,7 @@ class ScreenEvent : public runtime::Event {
   static constexpr const char* INIT_COMPLETED = "SE.INIT_COMPLETED";
 
   ScreenEvent(std::string type, std::shared_ptr<IScreenVO> _vo)
-      : Event(std::move(type)), _vo(std::move(_vo)) {}
+      : Event(std::move(type)), vo(std::move(_vo)) {}
 
   std::shared_ptr<IScreenVO> vo;
 };
