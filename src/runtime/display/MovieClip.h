@@ -32,6 +32,14 @@ struct Placement {
 /// instance name (empty: the clip is called "instance" and a number). A clip made by a parent's
 /// timeline also gets its placement, so its constructor sees where it stands.
 struct ClipInit {
+  ClipInit() = default;
+  ClipInit(SymbolDataPtr symbolData, MovieDataPtr movieData, std::string instanceName = {},
+           std::optional<Placement> at = std::nullopt)
+      : symbol(std::move(symbolData)),
+        movie(std::move(movieData)),
+        name(std::move(instanceName)),
+        placement(at) {}
+
   SymbolDataPtr symbol;
   MovieDataPtr movie;
   std::string name;
