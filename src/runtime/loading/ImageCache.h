@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/loading/AssetPaths.h"
 #include "runtime/loading/ImageDecoder.h"
@@ -21,6 +22,11 @@ class ImageCache {
 
   /// The picture at `relative`, decoded now when nobody holds it. Throws LoadError.
   [[nodiscard]] ImagePtr get(std::string_view relative);
+  /// Decodes the pictures among `paths` that nobody holds, up to `threads` at a time, and returns
+  /// every one that could be had, to hold while they are handed out. Faulty pictures are left
+  /// out: `get` reports them.
+  [[nodiscard]] std::vector<ImagePtr> getMany(const std::vector<std::string>& paths,
+                                              unsigned threads = 4);
   /// The picture when someone still holds it; never decodes.
   [[nodiscard]] ImagePtr find(std::string_view relative) const;
   /// Drops the entries of freed pictures; returns how many are still alive.

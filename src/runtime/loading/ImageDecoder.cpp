@@ -3,6 +3,7 @@
 #include <png.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "runtime/core/LoadError.h"
@@ -57,7 +58,9 @@ std::uint32_t bigEndian(std::span<const std::uint8_t> b) {
 ImagePtr decodePng(std::span<const std::uint8_t> bytes, const std::string& file,
                    const ImageLimits& limits) {
   // The header's size comes first in the file: refuse a huge claim before libpng reads on.
-  if (bytes.size() >= 24) {
+  static constexpr std::uint8_t kHeader[] = {'I', 'H', 'D', 'R'};
+  if (bytes.size() >= 24 &&
+      std::equal(std::begin(kHeader), std::end(kHeader), bytes.begin() + 12)) {
     checkSize(file, bigEndian(bytes.subspan(16, 4)), bigEndian(bytes.subspan(20, 4)), limits);
   }
   // libpng's simplified interface keeps its longjmp inside; errors come back as results.

@@ -94,8 +94,10 @@ LoadQueue::LoadId LoadQueue::loadMovie(std::string_view path, LifeToken owner,
 LoadQueue::LoadId LoadQueue::loadImage(std::string_view path, LifeToken owner,
                                        std::function<void(const ImagePtr&)> done,
                                        ErrorCallback failed) {
-  return start<ImagePtr>(path, std::move(owner), std::move(done), std::move(failed),
-                         [this](const std::string& p) { return images_->get(p); });
+  const auto id = start<ImagePtr>(path, std::move(owner), std::move(done), std::move(failed),
+                                  [this](const std::string& p) { return images_->get(p); });
+  queue_.back()->image = true;
+  return id;
 }
 
 LoadQueue::LoadId LoadQueue::loadSound(std::string_view path, LifeToken owner,
@@ -148,12 +150,23 @@ std::size_t LoadQueue::pending() const {
   }));
 }
 
+std::vector<ImagePtr> LoadQueue::decodeImages() const {
+  std::vector<std::string> paths;
+  for (const auto& request : delivering_) {
+    if (request->image && !request->cancelled && alive(request->owner)) {
+      paths.push_back(request->path);
+    }
+  }
+  return paths.size() < 2 ? std::vector<ImagePtr>{} : images_->getMany(paths, decodeThreads_);
+}
+
 int LoadQueue::poll() {
   if (!delivering_.empty()) {
     return 0;  // a callback polled: its own loads wait for the next frame's poll
   }
   // Loads started by callbacks of this poll join the queue and report in the next one.
   delivering_.swap(queue_);
+  const auto held = decodeImages();
   std::exception_ptr firstUncaught;
   int reported = 0;
   while (!delivering_.empty()) {

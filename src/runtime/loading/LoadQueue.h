@@ -4,10 +4,12 @@
 // Game code asks for a file and names an owner and two callbacks. The queue never completes a
 // load inside the call that starts it: the frame loop calls `poll()` between frames, and each
 // load started before that poll reports there, with its result or its LoadError. A load whose
-// owner has died, or that was cancelled, reports nothing. Callbacks run on the game thread; a
+// owner has died, or that was cancelled, reports nothing. The pictures of one poll are decoded
+// side by side on worker threads before any of them reports. Callbacks run on the game thread; a
 // callback may start or cancel other loads; loads it starts report in the next poll. An exception
 // thrown by a callback ends that callback only and goes to the uncaught-error handler.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -62,6 +64,10 @@ class LoadQueue {
   /// Loads waiting for a poll, not counting cancelled or orphaned ones.
   [[nodiscard]] std::size_t pending() const;
 
+  /// How many pictures of one poll are decoded at once on worker threads. Callbacks still run on
+  /// the game thread, in the order the loads were started.
+  void setDecodeThreads(unsigned threads) { decodeThreads_ = std::max(1U, threads); }
+
   /// Where exceptions thrown by callbacks go. Without one, poll() rethrows the first of them
   /// after it has delivered every other load.
   void setUncaughtHandler(UncaughtHandler handler) { uncaught_ = std::move(handler); }
@@ -72,12 +78,14 @@ class LoadQueue {
     std::string path;
     LifeToken owner;
     bool cancelled = false;
+    bool image = false;  ///< decoded ahead, on worker threads, with the poll's other pictures
     std::function<void(const Request&)> run;  ///< does the work and calls back
   };
   template <typename Result, typename Work>
   LoadId start(std::string_view path, LifeToken owner, std::function<void(const Result&)> done,
                ErrorCallback failed, Work work);
   LoadId enqueue(std::string_view path, LifeToken owner, std::function<void(const Request&)> run);
+  [[nodiscard]] std::vector<ImagePtr> decodeImages() const;
 
   MovieLoader* movies_;  ///< not owned
   ImageCache* images_;   ///< not owned
@@ -85,6 +93,7 @@ class LoadQueue {
   std::deque<std::shared_ptr<Request>> delivering_;  ///< the loads of the running poll
   LoadId nextId_ = 1;
   UncaughtHandler uncaught_;
+  unsigned decodeThreads_ = 4;
 };
 
 }  // namespace umbrakor::runtime

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxFrames = 100000;  // an hour at 25 frames a second is already far beyond use
 constexpr int kMaxSequence = 10000;
+constexpr std::size_t kMaxNesting = 64;  // deeper symbols than this are a mistake, not a design
 constexpr std::size_t kMaxMovieBytes = std::size_t{64} << 20;
 
 using Names = std::set<std::string_view>;
@@ -674,6 +675,10 @@ class MovieLoader::Reader {
         }
         throw LoadError(symbol.file, place.line,
                         "the symbol '" + ref->symbol + "' contains itself: " + path + ref->symbol);
+      }
+      if (chain.size() >= kMaxNesting) {
+        throw LoadError(symbol.file, place.line,
+                        "symbols nest more than " + std::to_string(kMaxNesting) + " deep");
       }
       visit(movie, *movie.symbols.at(ref->symbol), chain, done);
     }

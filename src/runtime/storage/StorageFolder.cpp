@@ -1,8 +1,11 @@
 #include "runtime/storage/StorageFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace umbrakor::runtime {
@@ -20,6 +23,15 @@ StorageResult failed(const std::string& step, const std::string& name, int error
 }
 
 StorageResult failed(const std::string& what) { return {StorageStatus::Failed, what}; }
+
+// Closes a file handle when the read is done, on every way out.
+struct FileCloser {
+  explicit FileCloser(int h) : handle(h) {}
+  int handle;
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+  ~FileCloser() { ::close(handle); }
+};
 
 }  // namespace
 
@@ -59,24 +71,36 @@ StorageRead StorageFolder::read(std::string_view name, std::size_t maxBytes) con
   if (auto check = checkName(name); !check.ok()) {
     return {std::move(check), {}};
   }
-  const fs::path path = folder_ / name;
-  std::error_code error;
-  const auto status = fs::status(path, error);
-  if (!fs::exists(status)) {
-    return {{StorageStatus::Missing, "'" + std::string(name) + "' does not exist"}, {}};
+  const std::string quoted = "'" + std::string(name) + "'";
+  // O_NOFOLLOW: a link put under the name after the check above is refused all the same.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open() is variadic by nature
+  const int handle = ::open((folder_ / name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (handle < 0) {
+    return {errno == ENOENT ? StorageResult{StorageStatus::Missing, quoted + " does not exist"}
+                            : failed("opening", std::string(name), errno),
+            {}};
   }
-  if (!fs::is_regular_file(status)) {
-    return {failed("'" + std::string(name) + "' is not a file"), {}};
+  const FileCloser closer{handle};
+  struct stat info {};
+  if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+    return {failed(quoted + " is not a file"), {}};
   }
-  const auto size = fs::file_size(path, error);
-  if (error || size > maxBytes) {
-    return {failed("'" + std::string(name) + "' is too large to read"), {}};
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    return {failed(quoted + " is too large to read"), {}};
   }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(size);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()),  // NOLINT: bytes as chars
-               static_cast<std::streamsize>(size))) {
-    return {failed("reading '" + std::string(name) + "' failed"), {}};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(handle, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return {got < 0 ? failed("reading", std::string(name), errno)
+                      : failed(quoted + " shrank while it was read"),
+              {}};
+    }
+    done += static_cast<std::size_t>(got);
   }
   return {{}, std::move(bytes)};
 }

@@ -161,6 +161,36 @@ TEST_F(LoadQueueTest, AThrowingCallbackEndsOnlyItselfAndGoesToTheHandler) {
   EXPECT_EQ(log, (std::vector<std::string>{"fine", "fine"}));
 }
 
+TEST_F(LoadQueueTest, ManyPicturesInOnePollDecodeSideBySideAndReportInOrder) {
+  for (int i = 0; i < 9; ++i) {
+    assets.writeBytes("layers/" + std::to_string(i) + ".webp",
+                      testing::encodeWebp(40 + i, 30, testing::solid(40 + i, 30, 0, 0, 0, 255)));
+  }
+  assets.write("layers/broken.webp", "RIFF\x10\0\0\0WEBPVP8 cut");
+  queue.setDecodeThreads(3);
+  std::vector<ImagePtr> kept;
+  for (int i = 0; i < 9; ++i) {
+    if (i == 4) {
+      queue.loadImage(
+          "layers/broken.webp", {}, [&](const ImagePtr&) { log.push_back("??"); }, logError());
+    }
+    queue.loadImage(
+        "layers/" + std::to_string(i) + ".webp", {},
+        [&](const ImagePtr& image) {
+          kept.push_back(image);
+          log.push_back(std::to_string(image->width()));
+        },
+        logError());
+  }
+  EXPECT_EQ(queue.poll(), 10);
+  ASSERT_EQ(log.size(), 10U);
+  EXPECT_EQ(log[0], "40");
+  EXPECT_NE(log[4].find("error layers/broken.webp"), std::string::npos) << log[4];
+  EXPECT_EQ(log[5], "44");
+  EXPECT_EQ(log[9], "48");
+  EXPECT_EQ(images.collect(), 9U);  // the good ones, held here
+}
+
 TEST_F(LoadQueueTest, PicturesAreSharedAndFreedWithTheirLastUser) {
   ImagePtr first;
   ImagePtr second;

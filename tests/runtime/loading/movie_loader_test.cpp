@@ -41,8 +41,20 @@ const char* const kCell = R"(<movie>
 </movie>
 )";
 
+struct BadMovie {
+  const char* what;
+  std::map<std::string, std::string> files;
+  const char* load;
+  const char* file;  ///< where the error is reported
+  int line;
+  const char* reason;  ///< a part of the reason
+};
+
 class MovieLoaderTest : public ::testing::Test {
  protected:
+  /// Loads the case's movie from a folder of its own files and checks the error.
+  static void check(const BadMovie& c);
+
   testing::TempAssets assets;
   MovieLoader loader{AssetPaths(assets.root())};
 };
@@ -146,15 +158,6 @@ TEST_F(MovieLoaderTest, SymbolsAndIncludesSharedByTwoBranchesAreNoCycle) {
   EXPECT_EQ(movie->symbols.at("leaf")->frames, 3);
   EXPECT_EQ(movie->symbols.at("top")->frames, 1);
 }
-
-struct BadMovie {
-  const char* what;
-  std::map<std::string, std::string> files;
-  const char* load;
-  const char* file;  ///< where the error is reported
-  int line;
-  const char* reason;  ///< a part of the reason
-};
 
 std::string symbolWith(const std::string& body) {
   return "<movie>\n<symbol name=\"s\">\n" + body + "\n</symbol>\n</movie>\n";
@@ -390,6 +393,20 @@ TEST_F(MovieLoaderTest, FaultsNameFileLineAndReason) {
        "frames=\"x\""},
   };
   for (const auto& c : cases) {
+    check(c);
+  }
+  // Seventy symbols each holding the next: too deep to be meant, and a risk to whatever walks it.
+  std::string deep = "<movie>\n";
+  for (int i = 0; i < 70; ++i) {
+    deep += "<symbol name=\"s" + std::to_string(i) + "\"><place symbol=\"s" +
+            std::to_string(i + 1) + "\"/></symbol>\n";
+  }
+  deep += "<symbol name=\"s70\"/></movie>";
+  check({"nesting", {{"m.movie", deep}}, "m.movie", "m.movie", 65, "nest more than 64 deep"});
+}
+
+void MovieLoaderTest::check(const BadMovie& c) {
+  {
     testing::TempAssets folder;
     for (const auto& [name, text] : c.files) {
       folder.write(name, text);
