@@ -155,14 +155,16 @@ class Sheet:
         body = "\n".join(str(self.symbols[k]) for k in sorted(self.symbols))
         return ("<movie>\n" + body + "\n</movie>\n").encode("utf-8")
 
-    def finish(self, index=None):
-        """Make the scene's places movie this sheet's symbols.
+    def finish(self):
+        """Make the scene's places movie this sheet's symbols, and write the folder-wide movie.
 
-        index: the name of the folder-wide movie (e.g. "ui") that includes every
-        scene of this folder whose file name starts with index + "_"; one scene writes it.
+        The folder-wide movie (ui.places.movie for the ui_ scenes, cast.places.movie
+        for the cast_ scenes) includes every scene of the family; each of them writes
+        the same bytes, so whichever was baked last leaves it up to date.
         """
         self.scene.movie = self.movie
-        if index:
+        index = self.scene.name.split("_")[0]
+        if index in ("ui", "cast"):
             names = sorted(f[:-3] for f in os.listdir(SCENES) if f.startswith(index + "_") and f.endswith(".py"))
             inc = "".join('  <include file="%s/%s.places.movie"/>\n' % (self.folder, n) for n in names)
             self.scene.files["%s/%s.places.movie" % (self.folder, index)] = ("<movie>\n" + inc + "</movie>\n").encode("utf-8")

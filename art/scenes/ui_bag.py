@@ -167,4 +167,4 @@ def paint(scene):
     z.at(1, stop=True).at(2, stop=True).at(20, call="added").at(60, call="removed")
     sheet.add(z)
     sheet.add(Symbol("Empty_art", frames=1))
-    sheet.finish("ui")
+    sheet.finish()
