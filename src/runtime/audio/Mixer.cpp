@@ -86,7 +86,8 @@ SoundChannelPtr Mixer::play(GeneratedStream stream, const SoundTransform& transf
   if (index < 0) return nullptr;
   MixerVoice& voice = *voices_[static_cast<std::size_t>(index)];
   voice.isStream = true;
-  voice.ringFrames = static_cast<std::size_t>(streamLead_ + 2 * stream.blockFrames);
+  voice.ringFrames =
+      static_cast<std::size_t>(streamLead_) + 2 * static_cast<std::size_t>(stream.blockFrames);
   voice.ring.assign(voice.ringFrames * kChannels, 0.0f);
   voice.written.store(0, std::memory_order_relaxed);
   voice.read.store(0, std::memory_order_relaxed);

@@ -58,7 +58,8 @@ TEST(GeneratedStream, FilledAheadOnTheGameThreadAndPlayedWithoutASeam) {
   for (std::size_t i = 0; i < heard.size() / 2; ++i) {
     ASSERT_FLOAT_EQ(heard[i * 2] * 1048576, static_cast<float>(i)) << "frame " << i;
   }
-  EXPECT_NEAR(channel->position(), heard.size() / 2 * 1000.0 / kSampleRate, 1e-6);
+  EXPECT_NEAR(channel->position(), static_cast<double>(heard.size()) / 2 * 1000.0 / kSampleRate,
+              1e-6);
 }
 
 TEST(GeneratedStream, AShortBlockEndsItAndItCompletes) {
@@ -72,8 +73,8 @@ TEST(GeneratedStream, AShortBlockEndsItAndItCompletes) {
   bool completed = false;
   channel->setOnComplete([&] { completed = true; });
   const auto out = output.pull(6000);
-  EXPECT_FLOAT_EQ(out[2 * 4999] * 65536, 4999.0f);
-  EXPECT_FLOAT_EQ(out[2 * 5000], 0.0f);
+  EXPECT_FLOAT_EQ(out[2UL * 4999] * 65536, 4999.0f);
+  EXPECT_FLOAT_EQ(out[2UL * 5000], 0.0f);
   (void)output.pull(16);
   mixer.poll();
   EXPECT_TRUE(completed);
@@ -115,7 +116,7 @@ std::vector<float> loopThroughMixer(const SoundPtr& sound, int loopFrames, int t
   (void)mixer.play(GeneratedStream{[sound, loopFrames, position](std::span<float> out, int n) {
                                      for (int i = 0; i < n; ++i) {
                                        const auto from = sound->frameSpan(
-                                           static_cast<std::size_t>(2257 + *position), 1);
+                                           2257 + static_cast<std::size_t>(*position), 1);
                                        out[static_cast<std::size_t>(i) * 2] = from[0];
                                        out[static_cast<std::size_t>(i) * 2 + 1] = from[1];
                                        if (++*position == loopFrames) *position = 0;

@@ -92,8 +92,8 @@ TEST_F(MixerTest, LoopsStartAgainAtTheOffsetAndCompleteOnceOnTheGameThread) {
   EXPECT_NEAR(channel->position(), 600 * 1000.0 / kSampleRate, 1e-9);
 
   const auto rest = output.pull(2000);  // 900 frames remain, then silence
-  EXPECT_FLOAT_EQ(rest[2 * 899], 0.999f);
-  EXPECT_FLOAT_EQ(rest[2 * 900], 0.0f);
+  EXPECT_FLOAT_EQ(rest[2UL * 899], 0.999f);
+  EXPECT_FLOAT_EQ(rest[2UL * 900], 0.0f);
   EXPECT_EQ(completions, 0) << "completions arrive in poll(), never on the device thread";
   mixer.poll();
   mixer.poll();

@@ -35,8 +35,8 @@ int bestLag(const Sound& sound, int from, int to) {
   for (int lag = from; lag <= to; ++lag) {
     double sum = 0;
     for (int i = 0; i < 4000; ++i) {
-      sum +=
-          pcm[static_cast<std::size_t>(i)] * sound.samples()[static_cast<std::size_t>(lag + i) * 2];
+      sum += static_cast<double>(pcm[static_cast<std::size_t>(i)]) *
+             sound.samples()[static_cast<std::size_t>(lag + i) * 2];
     }
     if (sum > best) {
       best = sum;
