@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/render/TextAlign.h"
+
 namespace umbrakor::runtime {
 
 enum class Ease {
@@ -59,7 +61,6 @@ struct ShapeData {
   float fillAlpha = 1;            ///< `fillAlpha`, 0 to 1
   FillRule rule = FillRule::NonZero;
 };
-enum class TextAlign { Left, Center, Right };
 struct TextData {
   std::string text;  ///< UTF-8
   float width = 0;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace umbrakor::runtime {
+#include "runtime/render/TextAlign.h"
 
-enum class TextAlign { Left, Center, Right };
+namespace umbrakor::runtime {
 
 struct TextStyle {
   std::string font;         ///< family name as registered in the FontRegistry
