@@ -115,6 +115,13 @@ LoadQueue::LoadId LoadQueue::loadDocument(std::string_view path, LifeToken owner
       [this](const std::string& p) { return readDocument(images_->paths(), p); });
 }
 
+LoadQueue::LoadId LoadQueue::defer(LifeToken owner, std::function<void()> call) {
+  return enqueue({}, std::move(owner), [call = std::move(call)](const Request&) {
+    const auto held = call;
+    held();
+  });
+}
+
 LoadQueue::LoadId LoadQueue::enqueue(std::string_view path, LifeToken owner,
                                      std::function<void(const Request&)> run) {
   auto request = std::make_shared<Request>();

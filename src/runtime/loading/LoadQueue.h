@@ -54,6 +54,9 @@ class LoadQueue {
   LoadId loadDocument(std::string_view path, LifeToken owner,
                       std::function<void(const XmlDocumentPtr&)> done, ErrorCallback failed);
 
+  /// Runs `call` in the next poll, in turn with the loads, unless cancelled or orphaned first.
+  LoadId defer(LifeToken owner, std::function<void()> call);
+
   /// Stops a load from reporting. Unknown or finished ids are ignored.
   void cancel(LoadId id);
   /// Cancels every load.
