@@ -160,8 +160,8 @@ def paint_room(scene):
     ring_bolt(M, 150, 206, 12)
     ring_bolt(M, 826, 168, 12)
     chain(M, "826,176 820,230 812,262", 0.95, "77787e", z=-10)
-    rivet(M, 700, 262, 8, z=-30)
-    chain(M, "700,266 704,300 706,318", 0.95, z=-20)  # ends in the shackle that holds the hand
+    ring_bolt(M, 706, 232, 12)
+    chain(M, "706,246 706,290 705,318", 0.95, z=-20)  # ends in the shackle that holds the hand
     M.part(box(760, 360, 858, 452), "221c18", bevel=2, ink=1.2, shadow=6)  # the hatch's recess
     M.part([box(752, 352, 866, 460), box(764, 364, 854, 448)], "3e3a36", bevel=3, metal=0.5, ink=1, shadow=5)
     for x, y in ((758, 358), (860, 358), (758, 454), (860, 454)):
@@ -258,15 +258,21 @@ def paint_bed(scene):
 
 
 def paint_rags(scene):
-    L = Layer(440, 470, 160, 150, z=60, seed="cell/rags")
-    rag(L, "452,500 468,486 496,482 522,488 556,486 578,500 586,526 582,556 588,592! 574,578! 566,606! 552,582! "
-           "536,612! 522,580! 504,594! 494,570! 474,584! 462,552 458,528",
-        folds=[("478,494 488,526 494,570", 7), ("510,492 518,528 522,578", 7), ("538,494 550,530 552,580", 7),
-               ("562,496 574,530 574,576", 6)],
-        patch=[(496, 536), (516, 534), (518, 556), (497, 558)])
+    """A striped wool blanket thrown over the foot of the bed, hanging to the floor in tatters."""
+    L = Layer(440, 470, 170, 160, z=60, seed="cell/rags")
+    outline = ("452,500 468,486 496,482 522,488 556,486 578,500 590,526 586,556 592,594! 578,580! 572,612! 556,586! "
+               "540,616! 526,584! 508,600! 498,572! 478,590! 466,556 458,528")
+    rag(L, outline, "5e4c3c", bevel=11,
+        folds=[("476,494 486,526 492,576", 8), ("506,492 514,530 520,588", 8), ("536,494 548,532 550,596", 8),
+               ("562,496 574,532 578,584", 7)],
+        patch=[(500, 540), (520, 538), (522, 560), (501, 562)])
     L.bump(box(446, 470, 596, 526), -14, 7)
-    L.paint(box(460, 490, 578, 522), "b87c60", 0.5, 4)
-    pic = with_shadow(L, shade(L, lights(), AMBIENT, 0.45), 4, 8, 5)
+    Y = rows(L)
+    for y0 in (512, 548, 584):
+        stripe = np.clip(1 - np.abs(Y - (y0 + (L.field("mid") * 2))) / 5, 0, 1)
+        L.buf[0:3] += (colour("8c3a2a")[:, None, None] * L.buf[12] - L.buf[0:3]) * stripe * 0.8
+    L.paint(box(460, 486, 580, 522), "8a7a62", 0.35, 5)
+    pic = with_shadow(L, shade(L, lights(), AMBIENT, 0.5), 4, 8, 5)
     cutout(scene, "rags", L, "szmaty", pic)
 
 
@@ -322,9 +328,11 @@ def paint_wall_skeleton(scene):
     bone(L, (632, 472), (624, 530), 4.4)
     bone(L, (638, 472), (630, 531), 4.0)
     hand(L, 627, 535, 4, 1.0, 0.6)
-    bone(L, (724, 396), (712, 350), 7.5)  # the right arm is held up by the shackle
-    bone(L, (710, 346), (704, 322), 4.4)
-    bone(L, (716, 346), (709, 322), 4.0)
+    bone(L, (724, 396), (714, 352), 7.5)  # the right arm is held up by the shackle
+    bone(L, (712, 348), (703, 330), 4.4)
+    bone(L, (718, 348), (708, 330), 4.0)
+    L.part([ellipse(705, 328, 11, 6), ellipse(705, 328, 6, 2.6)], "5a5a62", metal=0.85, bevel=3, ink=1.1, shadow=3, z=20)
+    L.part(box(698, 318, 712, 323), "5a5a62", metal=0.85, bevel=2, ink=0.9, shadow=2, z=20)
     with L.at(676, 356, 0.42, -14):
         skull(L, -14, 8, 0.8)
     pic = with_shadow(L, shade(L, lights(), AMBIENT, 0.45, 0.8), -5, 6, 7, 0.8)
@@ -340,11 +348,10 @@ def paint_wall_skeleton(scene):
     pic = with_shadow(D, shade(D, lights(), AMBIENT, 0.45, 0.8), 4, 4, 3)
     cutout(scene, "skeleton_legs", D, "szkielet_dol", pic)
     # the hand in the shackle, and the same hand fallen to the floor
-    H = Layer(680, 286, 50, 50, z=60, seed="cell/hand")
-    H.part(box(690, 314, 718, 326), "6a6a70", metal=0.8, bevel=4)  # the shackle's cuff
-    hand(H, 704, 318, 168, 0.95, 1.4)
+    H = Layer(676, 270, 60, 70, z=60, seed="cell/hand")
+    hand(H, 705, 326, 176, 1.25, 0.9, 1.2)
     pic = with_shadow(H, shade(H, lights(), AMBIENT, 0.45, 0.8), -3, 4, 2.5)
-    cutout(scene, "hand", H, "hand", pic, pivot=(704 - H.x, 318 - H.y))
+    cutout(scene, "hand", H, "hand", pic, pivot=(705 - H.x, 326 - H.y))
     F = Layer(680, 630, 60, 40, z=130, seed="cell/hand fallen")
     hand(F, 690, 648, -78, 0.95, 0.5, 1.3)
     pic = with_shadow(F, shade(F, lights(), AMBIENT, 0.45, 0.8), 2, 3, 2)
@@ -352,29 +359,33 @@ def paint_wall_skeleton(scene):
 
 
 def paint_mirror(scene):
-    """The wall mirror: its frame is part of the room; the glass and the bare board behind it are cut-outs."""
+    """The wall mirror: frame and cracked glass in one picture, with the bare board showing where the loose
+    shard sits; the shard (szklo) and the empty slot's splintered edge (szklo_puste) are cut-outs."""
     F = Layer(540, 210, 110, 140, z=30, seed="cell/mirror frame")
-    F.part([spline("594,218 626,230 636,280 622,334 594,342 566,334 552,280 562,230"),
-            spline("594,232 616,240 622,280 614,322 594,328 574,322 566,280 572,240")], "6c4a2c", bevel=5, grain="v",
-           metal=0.1, shadow=6)
-    for a in range(0, 360, 45):
-        x, y = 594 + 36 * np.cos(np.radians(a)), 280 + 56 * np.sin(np.radians(a))
-        rivet(F, x, y, 2.6, "b08c46")
-    F_pic = shade(F, lights(), AMBIENT, 0.45)
-    G = Layer(560, 226, 70, 110, z=32, seed="cell/mirror glass")
     inner = spline("594,233 615,241 621,280 613,321 594,327 575,321 567,280 573,241")
-    G.part(inner, "5c7a98", bevel=3, metal=0.95, rough=0.04, mottle=0.05, ink=0.8, shadow=0)
-    G.paint(polygon([(570, 300), (600, 236), (612, 240), (578, 318)]), "c8dcec", 0.35, 4)
-    G.line("596,234! 592,262! 606,284! 600,326!", 1.0, 0.9)
-    G.line("592,262! 572,270!", 0.9, 0.8)
-    glass = shade(G, lights(), AMBIENT, 0.2)
-    E = Layer(560, 226, 70, 110, z=31, seed="cell/mirror board")
-    E.part(inner, "2a1e16", bevel=2, grain="v", ink=0.6, shadow=0)
-    E.part(polygon([(606, 238), (616, 244), (620, 268)]), "5c7a98", bevel=1, metal=0.9, ink=0.7, shadow=1)
-    board = shade(E, lights(), AMBIENT, 0.5)
-    cutout(scene, "mirror_frame", F, "lustro", with_shadow(F, F_pic, 4, 6, 4))
-    cutout(scene, "mirror_board", E, "szklo_puste", board)
-    cutout(scene, "mirror_glass", G, "szklo", glass)
+    F.part([spline("594,218 626,230 636,280 622,334 594,342 566,334 552,280 562,230"), inner], "6c4a2c", bevel=5,
+           grain="v", metal=0.1, shadow=6)
+    for a in range(0, 360, 45):
+        rivet(F, 594 + 36 * np.cos(np.radians(a)), 280 + 56 * np.sin(np.radians(a)), 2.6, "b08c46")
+    F.part(inner, "5c7a98", bevel=3, metal=0.95, rough=0.04, mottle=0.05, ink=0.8, shadow=0)
+    F.paint(polygon([(570, 300), (600, 236), (612, 240), (578, 318)]), "c8dcec", 0.35, 4)
+    for c in ("596,234! 592,262! 606,284! 600,326!", "592,262! 572,270!", "606,284! 620,292!"):
+        F.line(c, 1.0, 0.9)
+    F.part(SHARD, "2a1e16", bevel=1.5, grain="v", ink=0.9, shadow=0)  # the board where the shard sits
+    pic = with_shadow(F, shade(F, lights(), AMBIENT, 0.45), 4, 6, 4)
+    cutout(scene, "mirror", F, "lustro", pic)
+    E = Layer(586, 258, 36, 48, z=31, seed="cell/mirror slot")
+    E.part(SHARD, "2a1e16", bevel=1.5, grain="v", ink=0.9, shadow=0)
+    E.part(polygon([(608, 266), (614, 270), (612, 280)]), "8aa8c4", bevel=1, metal=0.9, ink=0.7, shadow=1)
+    E.part(polygon([(596, 296), (602, 300), (598, 304)]), "8aa8c4", bevel=1, metal=0.9, ink=0.7, shadow=1)
+    cutout(scene, "mirror_slot", E, "szklo_puste", shade(E, lights(), AMBIENT, 0.5))
+    G = Layer(586, 258, 36, 48, z=32, seed="cell/mirror shard")
+    G.part(SHARD, "6c8aa8", bevel=2, metal=0.95, rough=0.03, mottle=0.04, ink=1.0, shadow=0)
+    G.paint(polygon([(596, 300), (606, 266), (610, 268), (600, 302)]), "e0ecf4", 0.55, 1.5)
+    cutout(scene, "mirror_shard", G, "szklo", shade(G, lights(), AMBIENT, 0.2))
+
+
+SHARD = polygon([(592, 262), (606, 262), (616, 272), (606, 284), (610, 300), (600, 304), (592, 290)])
 
 
 def paint_hatch(scene):
@@ -388,8 +399,14 @@ def paint_hatch(scene):
             L.part(box(764, 364, 854, 448), "5a534c", bevel=4, metal=0.6, rough=0.9, mottle=0.2, ink=1.1, shadow=0)
             L.part(box(774, 374, 844, 438), "4a443e", bevel=3, metal=0.6, rough=0.9, mottle=0.2, ink=0.8, shadow=2)
             for x, y in ((771, 371), (847, 371), (771, 441), (847, 441)):
-                rivet(L, x, y, 3.6, "8a8478")
-                L.line(np.array([(x - 2.4, y - 2.4), (x + 2.4, y + 2.4)]), 0.8, 0.9)
+                rivet(L, x, y, 4.2, "8a8478")
+                L.line(np.array([(x - 2.8, y - 2.8), (x + 2.8, y + 2.8)]), 0.9, 0.9)
+            from props.gears import gear_outline
+            with L.at(809, 406):
+                L.dent(gear_outline(9, 20), 1.5, 0.8, 0.2)
+                L.line(np.vstack([gear_outline(9, 20), gear_outline(9, 20)[:1]]), 1.3, 0.85)
+                L.line(ellipse(0, 0, 5), 1.2, 0.8)
+            L.part(box(838, 398, 848, 414), "6a6460", metal=0.7, bevel=2, ink=0.8, shadow=2)  # the latch
         else:
             L.part(box(764, 364, 854, 448), "1a1614", bevel=2, ink=0.8, shadow=0)
             with L.at(0, 0, 1):
@@ -401,6 +418,22 @@ def paint_hatch(scene):
         frames.append((L, pic))
     for state, (L, pic) in enumerate(frames, 1):
         cutout(scene, "hatch_%d" % state, L, "klapka_%d" % state, pic)
+
+
+def paint_rack(scene):
+    """The brass rack on the window sill, beside the crow, until the crow gives it up."""
+    L = Layer(WX + 20, 270, 80, 40, z=20, seed="cell/rack")
+    with L.at(WX + 58, 290, 0.5, -8):
+        top = [(-42, -4)]
+        for i in range(9):
+            x = -40 + i * 9.0
+            top += [(x, -4), (x + 2, -14), (x + 5.5, -14), (x + 7.5, -4)]
+        top += [(42, -4), (42, 12), (-42, 12)]
+        L.part([polygon(top), ellipse(-30, 4, 3), ellipse(30, 4, 3)], "c8943c", metal=1, rough=0.3, bevel=3.5, chip=0.5,
+               ink=1.3, shadow=4)
+        L.paint(box(-42, -14, 42, -8), "f0d080", 0.45, 1)
+    pic = with_shadow(L, shade(L, lights([Light(WX + 40, 200, 120, "9ccaf4", 2.5, 140)]), AMBIENT, 0.3), 2, 3, 2)
+    cutout(scene, "rack", L, "listwa_kruk", pic)
 
 
 def paint_drops(scene):
@@ -502,6 +535,7 @@ def paint(scene):
     paint_wall_skeleton(scene)
     paint_mirror(scene)
     paint_hatch(scene)
+    paint_rack(scene)
     paint_drops(scene)
     paint_rat(scene)
     paint_torch(scene)

@@ -176,29 +176,44 @@ def paint_lid(scene):
     """The lid over the mechanism and its four screws."""
     x0, y0, x1, y1 = BOX
     L = Layer(x0 - 6, y0 - 6, x1 - x0 + 12, y1 - y0 + 12, z=60, seed="cell z3/lid")
-    L.part(box(x0 + 2, y0 + 2, x1 - 2, y1 - 2), "4e4844", bevel=6, metal=0.6, rough=0.9, mottle=0.22, ink=1.4, shadow=0)
+    L.part(box(x0 + 2, y0 + 2, x1 - 2, y1 - 2), "4e4844", bevel=6, metal=0.6, rough=0.5, mottle=0.12, ink=1.4, shadow=0)
     L.part([box(x0 + 40, y0 + 40, x1 - 40, y1 - 40), box(x0 + 56, y0 + 56, x1 - 56, y1 - 56)], "5c5650", bevel=4,
-           metal=0.6, rough=0.8, ink=1.0, shadow=3)
+           metal=0.6, rough=0.5, ink=1.0, shadow=3)
     # an engraved drawing: a big wheel driving a train of smaller ones, and an arrow toward the bar
     cx, cy = 500, 370
     for (x, y, r) in ((cx - 180, cy + 20, 90), (cx - 40, cy - 50, 54), (cx + 60, cy + 10, 54), (cx + 200, cy - 30, 90),
                       (cx + 300, cy + 60, 45)):
         with L.at(x, y):
-            L.line(gear_outline(int(r / MODULE), r * 0.9), 1.8, 0.75)
-            L.line(ellipse(0, 0, r * 0.18), 1.4, 0.7)
-            L.dent(gear_outline(int(r / MODULE), r * 0.9), 1.2, 1.0, 0.1)
-    L.line(np.array([(cx + 300, cy + 120), (cx + 300, cy + 190), (cx + 380, cy + 190)]), 2.4, 0.8)
-    L.line(np.array([(cx + 366, cy + 178), (cx + 382, cy + 190), (cx + 366, cy + 202)]), 2.4, 0.8)
+            ring = gear_outline(int(r / MODULE), r * 0.9)
+            L.dent(ring, 2.0, 1.2, 0.25)
+            L.line(np.vstack([ring, ring[:1]]), 2.6, 0.9)
+            L.line(ellipse(0, 0, r * 0.18), 2.0, 0.85)
+            L.paint(tube(np.vstack([ring, ring[:1]]), 3, 3), "c8a050", 0.85, 0.6, 0.15)
+            L.paint(tube(np.vstack([ellipse(0, 0, r * 0.18), ellipse(0, 0, r * 0.18)[:1]]), 2.4, 2.4), "c8a050", 0.85,
+                    0.6, 0.15)
+    L.line(np.array([(cx + 300, cy + 120), (cx + 300, cy + 190), (cx + 380, cy + 190)]), 3.0, 0.9)
+    L.line(np.array([(cx + 366, cy + 178), (cx + 382, cy + 190), (cx + 366, cy + 202)]), 3.0, 0.9)
+    for path in (np.array([(cx + 300, cy + 120), (cx + 300, cy + 190), (cx + 380, cy + 190)]),
+                 np.array([(cx + 366, cy + 178), (cx + 382, cy + 190), (cx + 366, cy + 202)])):
+        L.paint(tube(path, 3, 3, 3), "c8a050", 0.85, 0.6, 0.15)
+    for x in np.linspace(x0 + 70, x1 - 70, 14):
+        for y in (y0 + 22, y1 - 22):
+            rivet(L, x, y, 4.5, "6a645c")
+    for y in np.linspace(y0 + 70, y1 - 70, 8):
+        for x in (x0 + 22, x1 - 22):
+            rivet(L, x, y, 4.5, "6a645c")
     L.buf[8] *= 0.75 + 0.25 * smoothstep(0.1, 0.6, glow(L, 520, 380, 600))
     pic = over(drop_shadow(L.alpha().clip(0, 1), 8, 10, 8, 0.6), shade(L, LIGHTS, AMBIENT, 0.45))
     scene.picture("lid", pic, (L.x, L.y), "cell_z3_cover", name="wieko")
-    S = Layer(-22, -22, 44, 44, z=80, seed="cell z3/screw")
-    S.part(ellipse(0, 0, 16), "8a8478", bevel=6, metal=0.9, rough=0.3, ink=1.2, shadow=4)
-    S.dent(box(-13, -2.2, 13, 2.2), 5, 0.8, 0.6)
-    S.line(np.array([(-12, 0), (12, 0)]), 1.2, 0.8)
+    S = Layer(-30, -30, 60, 60, z=80, seed="cell z3/screw")
+    S.part(ellipse(0, 0, 24), "3a3632", bevel=3, metal=0.6, ink=1.0, shadow=5)  # the washer
+    S.part(ellipse(0, 0, 19), "9a9488", bevel=8, metal=0.9, rough=0.3, ink=1.3, shadow=3)
+    S.dent(box(-16, -3, 16, 3), 6, 0.9, 0.7)
+    S.paint(box(-16, -3, 16, 3), "1a1612", 0.8, 0.8)
+    S.line(np.array([(-15, 0), (15, 0)]), 1.3, 0.8)
     pic = shade(S, LIGHTS, AMBIENT, 0.3, even_about=(0, 0))
-    for i, (x, y) in enumerate(((x0 + 28, y0 + 28), (x1 - 28, y0 + 28), (x1 - 28, y1 - 28), (x0 + 28, y1 - 28)), 1):
-        scene.picture("screw", pic, (x - 22, y - 22), "cell_z3_cover", name="sroba_%d" % i, pivot=(22, 22))
+    for i, (x, y) in enumerate(((x0 + 34, y0 + 34), (x1 - 34, y0 + 34), (x1 - 34, y1 - 34), (x0 + 34, y1 - 34)), 1):
+        scene.picture("screw", pic, (x - 30, y - 30), "cell_z3_cover", name="sroba_%d" % i, pivot=(30, 30))
 
 
 def paint(scene):
