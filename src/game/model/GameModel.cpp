@@ -81,7 +81,8 @@ void GameModel::init(runtime::Stage* stage, const std::filesystem::path& configF
   config_ = std::make_unique<ConfigVO>();
   if (!screensList_.empty()) config_->screenCount = static_cast<unsigned>(screensList_.size());
   config_->init(configFolder, DeviceDetectUtils::performance.value_or("low"));
-  statesController = std::make_shared<StateController>();
+  statesController = saveFileOps_ != nullptr ? std::make_shared<StateController>(*saveFileOps_)
+                                             : std::make_shared<StateController>();
   statesController->init(this);
   accController = std::make_shared<AccController>(this);
   frameController = &FrameController::getInstance();

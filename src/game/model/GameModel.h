@@ -15,8 +15,9 @@
 #include "game/vobjects/ConfigVO.h"
 
 namespace umbrakor::runtime {
+class FileOps;
 class Stage;
-}
+}  // namespace umbrakor::runtime
 
 namespace umbrakor::game {
 
@@ -122,6 +123,8 @@ class GameModel : public IModel {
   /// The volume of the sounds the current screen's clips play themselves; the shell's timeline
   /// sound handler applies it.
   [[nodiscard]] double screenSoundVolume() const { return screenSoundVolume_; }
+  /// The file calls the save store writes through (tests make a step fail); before `init`.
+  void setSaveFileOps(runtime::FileOps* ops) { saveFileOps_ = ops; }
   /// Whatever collects memory (the renderer's texture cache); the shell installs it.
   void setCollector(std::function<void()> collector) { collector_ = std::move(collector); }
 
@@ -159,6 +162,7 @@ class GameModel : public IModel {
   int maxAccShift_ = 0;
   double screenSoundVolume_ = 1;
   std::function<void()> collector_;
+  runtime::FileOps* saveFileOps_ = nullptr;
 };
 
 }  // namespace umbrakor::game

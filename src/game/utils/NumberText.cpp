@@ -78,7 +78,7 @@ std::string NumberText::toPrecision(double value, int digits) {
     return out;
   }
   auto [kept, e] = roundedDigits(value, digits);
-  if (e < -6 || e >= 21) {
+  if (e < -6 || e >= digits) {
     std::string out = sign + kept.substr(0, 1);
     if (digits > 1) out += "." + kept.substr(1);
     return out + "e" + (e < 0 ? "-" : "+") + std::to_string(std::abs(e));

@@ -17,7 +17,8 @@ class NumberText {
   /// ("1", "-3", "12.5"). NaN gives "NaN", infinities "Infinity" and "-Infinity".
   static std::string format(double value);
   /// `digits` significant digits, rounding a tie away from zero: 0.5 -> "0.50", 1 -> "1.0",
-  /// 0.125 -> "0.13", 0.999 -> "1.0", 0.05 -> "0.050". Exponent form below 1e-6 and from 1e21.
+  /// 0.125 -> "0.13", 0.999 -> "1.0", 0.05 -> "0.050". Exponent form below 1e-6 and when the
+  /// whole part has more digits than asked for (99.5 -> "1.0e+2").
   static std::string toPrecision(double value, int digits);
   /// Reads a whole text as a decimal number; blanks around it are allowed, an empty or blank text
   /// reads as 0. Anything else that is no number gives nothing.
