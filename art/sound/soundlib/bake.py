@@ -124,7 +124,7 @@ def put_into_config(text, config=CONFIG):
         close = doc.rfind("</data>")
         if close < 0:
             raise ValueError("the configuration document has no <data> root")
-        new = doc[:close] + body.lstrip() + "\n" + doc[close:]
+        new = doc[:close] + body + "\n" + doc[close:]
     if new != doc:
         with open(config, "w", encoding="utf-8") as f:
             f.write(new)

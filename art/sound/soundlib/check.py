@@ -178,7 +178,13 @@ def main(argv=None):
                     help="mix a play-through as the game would and picture it (and its music alone)")
     ap.add_argument("-v", "--verbose", action="store_true", help="print a line for every file")
     args = ap.parse_args(argv)
+    import unittest
+    from . import test_soundlib
+    tests = unittest.TextTestRunner(verbosity=0, stream=sys.stdout).run(
+        unittest.defaultTestLoader.loadTestsFromModule(test_soundlib))
     rows, problems, spread, size = check(args)
+    if not tests.wasSuccessful():
+        problems.append("the bake's own tests failed")
     if args.verbose:
         for r in rows:
             extra = "".join("  %s %.1f" % (k, r[k]) for k in ("loop", "seam", "lufs", "edges") if k in r)

@@ -167,11 +167,15 @@ def bag_close(rng):
 
 @recipe
 def speech_bell(rng):
-    """A conversation begins: a small bronze bowl, touched softly, humming under the words."""
+    """A conversation begins: a small bronze bowl touched with a felt mallet, its partials
+    beating slowly as it hums under the words."""
     f = 392.0
-    ratios = [1.0, 2.71, 5.13, 8.3]
-    body = modes([f * r for r in ratios] + [f * 1.004], [2.4, 1.3, 0.7, 0.4, 2.4], [1, 0.35, 0.15, 0.06, 0.5], 2.6, rng)
-    return strike(body, 0.3, rng) * ar_env(2.6, 0.005, 0.8, 1.0)
+    ratios = [1.0, 1.006, 2.71, 2.725, 5.13, 8.3, 12.1]
+    t60s = [2.6, 2.6, 1.5, 1.5, 0.8, 0.45, 0.25]
+    amps = [1.0, 0.7, 0.55, 0.4, 0.3, 0.15, 0.08]
+    body = modes([f * r for r in ratios], t60s, amps, 2.6, rng)
+    felt = lowpass(noise(rng, 0.03), 1800) * decay_env(seconds(0.03), 0.01)
+    return add(strike(body, 0.45, rng) * ar_env(2.6, 0.003, 0.8, 1.0), 0.15 * _n(felt))
 
 
 @recipe
@@ -479,8 +483,8 @@ def mirror_turn(rng):
 def heart_set(rng):
     """The stone heart sits in the angel's breast and the statue hums with it."""
     clunk = stone_hit(rng, 0.4, 100, 2500, 0.08)
-    f = 73.4
-    hum = modes([f, f * 2.005, f * 3.01, f * 1.498], [3, 2.5, 1.8, 2.2], [1, 0.5, 0.25, 0.3], 2.4, rng)
+    f = 146.8
+    hum = modes([f, f * 2.005, f * 3.01, f * 1.498, f * 0.5], [3, 2.5, 1.8, 2.2, 3], [1, 0.6, 0.3, 0.35, 0.4], 2.4, rng)
     hum *= ar_env(2.4, 0.5, 1.2, 1.5)
     return mix([(0, clunk, 1.0), (0.05, hum, 0.45)])
 

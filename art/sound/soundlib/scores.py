@@ -90,13 +90,13 @@ def _menu():
     # 16 bars of 4/4: theme, answer, the major turn, the theme's return over a pedal.
     harmony = ("i v iv V  i III iv V  III VII VI V  i VI N V7")
     return Piece("menu", 56, [
-        Voice(SLOW_STRINGS, pad(harmony, 4, 38), volume=82, pan=64),
+        Voice(SLOW_STRINGS, pad(harmony, 4, 38), volume=70, pan=64),
         Voice(HARP, arpeggio(harmony, 4, 0.5, 40), volume=78, pan=44),
         Voice(CELLO, bass(harmony, 4, 48, octave_down=False), volume=80, pan=84),
         Voice(HORN, " ".join([THEME, rest(16), THEME_MAJOR, rest(16)]),
-              volume=76, pan=70, legato=1.0, velocity=52),
+              volume=92, pan=70, legato=1.0, velocity=56),
         Voice(OBOE, " ".join([rest(16), ANSWER, rest(16),
-                              "A4:2!44 F4:2 | D4:3 E4:1 | Eb4:2 D4:2 | C#4:4"]), volume=70, pan=52, legato=1.0,
+                              "A4:2!50 F4:2 | D4:3 E4:1 | Eb4:2 D4:2 | C#4:4"]), volume=86, pan=52, legato=1.0,
               velocity=46),
     ], room="night", ambience="night", gain=1.0)
 
@@ -116,7 +116,7 @@ def _intro():
               velocity=60),
         Voice(PIZZ, " ".join(bass_line_3(harmony)), volume=80, pan=80),
         Voice(OOHS, " ".join([rest(48), warning, rest(6)]), volume=86, pan=46, legato=1.0),
-        Voice(CELESTA, " ".join([rest(24), arpeggio(h2, 3, 1, 34, (3, 2, 1)), rest(30)]), volume=60, pan=30),
+        Voice(CELESTA, " ".join([rest(24), arpeggio(h2, 3, 1, 44, (3, 2, 1)), rest(30)]), volume=84, pan=30),
         Voice(TIMPANI, " ".join(["r:21 A1:3!50 r:21 A1:3 r:21 A1:3!56 r:6"]), volume=70, pan=64),
     ], room="night", ambience="night", gain=1.0)
 
@@ -142,7 +142,7 @@ def _cell():
     chords = "i . iv . VI V i"
     return Piece("cell", 50, [
         Voice(CONTRABASS, drone, volume=70, pan=64, legato=1.0),
-        Voice(PIZZ, drops, volume=70, pan=90),
+        Voice(PIZZ, drops, volume=92, pan=90),
         Voice(CLARINET, clar, volume=80, pan=48, legato=1.0),
         Voice(BASSOON, bsn, volume=70, pan=76, legato=1.0),
         Voice(SLOW_STRINGS, pad(chords, 8, 26), volume=60, pan=64),
@@ -159,8 +159,8 @@ def _chapel():
         Voice(ORGAN, pad(harmony, 4, 40), volume=56, pan=64),
         Voice(CHOIR, hymn, volume=84, pan=54, legato=1.0),
         Voice(CONTRABASS, bass(harmony, 4, 46, octave_down=False), volume=64, pan=74),
-        Voice(VIOLIN, violin, volume=60, pan=38, legato=1.0),
-        Voice(HARP, " ".join([rest(48), arpeggio("N i", 4, 1, 30, (0, 1, 2, 3))]), volume=60, pan=88),
+        Voice(VIOLIN, violin, volume=76, pan=38, legato=1.0),
+        Voice(HARP, " ".join([rest(48), arpeggio("N i", 4, 1, 40, (0, 1, 2, 3))]), volume=84, pan=88),
     ], room="chapel", ambience="chapel", gain=1.0)
 
 
@@ -179,8 +179,8 @@ def _cages():
         Voice(CONTRABASS, creep, volume=76, pan=70, legato=1.0),
         Voice(TREMOLO, trem, volume=56, pan=60, legato=1.0),
         Voice(ENGLISH_HORN, horn, volume=82, pan=46, legato=1.0),
-        Voice(TUBULAR, bell, volume=54, pan=30),
-        Voice(TIMPANI, heart, volume=64, pan=64),
+        Voice(TUBULAR, bell, volume=80, pan=30),
+        Voice(TIMPANI, heart, volume=84, pan=64),
     ], room="hall", ambience="hall", gain=1.0)
 
 
