@@ -115,7 +115,12 @@ void Mixer::mix(float* out, int frames) {
 }
 
 void Mixer::poll() {
-  if (!deviceOpen_) advanceSilently();
+  if (hasDevice()) {
+    // Keep the clock current so that losing the device later does not replay the past.
+    lastClock_ = clock_ ? clock_() : lastClock_;
+  } else {
+    advanceSilently();
+  }
   collectEnded();
   refillStreams();
   deliverCompletions();

@@ -54,8 +54,9 @@ class Mixer {
   [[nodiscard]] float masterVolume() const { return master_.load(std::memory_order_relaxed); }
   void setMasterVolume(float volume);
 
-  /// True while a device plays the mix; false when it plays on in silence.
-  [[nodiscard]] bool hasDevice() const { return deviceOpen_; }
+  /// True while a device plays the mix; false when it plays on in silence (also after the
+  /// device went away).
+  [[nodiscard]] bool hasDevice() const { return deviceOpen_ && output_.isOpen(); }
   /// Channels that are playing now.
   [[nodiscard]] std::size_t activeChannels() const;
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/audio/Mp3InfoFrame.h"
 #include "runtime/audio/Resampler.h"
 #include "runtime/core/LoadError.h"
 
@@ -96,12 +97,22 @@ Decoded readAll(mpg123_handle* handle, std::span<const std::uint8_t> bytes,
   return result;
 }
 
-// Bytes the decoder holds but could not make a frame of: a cut-short final frame.
-long leftoverBytes(mpg123_handle* handle) {
+// True when the decoder was left holding the start of a frame it could not finish. Other
+// leftovers (a tag or a few stray bytes after the last frame) are harmless.
+bool endsInAPartialFrame(mpg123_handle* handle, std::span<const std::uint8_t> audio) {
   long fill = 0;
   double unused = 0;
   mpg123_getstate(handle, MPG123_BUFFERFILL, &fill, &unused);
-  return fill;
+  if (fill <= 0 || static_cast<std::size_t>(fill) > audio.size()) return false;
+  const auto rest = audio.last(static_cast<std::size_t>(fill));
+  return rest.size() < 2 || (rest[0] == 0xFF && (rest[1] & 0xE0U) == 0xE0U);
+}
+
+// The encoder's own frame count finds a file cut between two frames.
+bool shorterThanAnnounced(std::span<const std::uint8_t> audio, std::size_t decodedFrames) {
+  const auto info = Mp3InfoFrame::read(audio);
+  if (!info) return false;
+  return decodedFrames < (info->audioFrames + 1) * info->samplesPerFrame;
 }
 
 }  // namespace
@@ -111,7 +122,10 @@ SoundPtr Mp3Decoder::decode(std::span<const std::uint8_t> bytes, const std::stri
   const auto audio = withoutTrailingTag(bytes);
   Decoded decoded = readAll(handle.get(), audio, name);
   if (decoded.samples.empty()) throw LoadError(name, 0, "no MP3 audio in the file");
-  if (leftoverBytes(handle.get()) > 0) throw LoadError(name, 0, "the MP3 file is cut short");
+  if (endsInAPartialFrame(handle.get(), audio) ||
+      shorterThanAnnounced(audio, decoded.samples.size() / kChannels)) {
+    throw LoadError(name, 0, "the MP3 file is cut short");
+  }
   if (decoded.rate != kSampleRate) {
     decoded.samples =
         Resampler::stereo(decoded.samples, static_cast<int>(decoded.rate), kSampleRate);

@@ -179,6 +179,22 @@ TEST(MixerSilent, WithoutADevicePlaysOnByTheClockAndCompletes) {
   EXPECT_FALSE(channel->playing());
 }
 
+TEST_F(MixerTest, ALostDevicePlaysOnInSilenceFromThatMoment) {
+  const auto channel = mixer.play(constantSound(44100, 1, 1));
+  clock += 5.0;  // time with a device that did not ask for samples: nothing was heard
+  mixer.poll();
+  EXPECT_TRUE(channel->playing());
+  output.close();
+  EXPECT_FALSE(mixer.hasDevice());
+  clock += 0.5;
+  mixer.poll();
+  EXPECT_TRUE(channel->playing());
+  EXPECT_NEAR(channel->position(), 500.0, 1000.0 * 1024 / kSampleRate);
+  clock += 0.6;
+  mixer.poll();
+  EXPECT_FALSE(channel->playing());
+}
+
 TEST_F(MixerTest, OutlivedChannelsAreInert) {
   SoundChannelPtr channel;
   {

@@ -86,6 +86,21 @@ TEST(Mp3Decoder, ResamplesOtherRatesTo44100) {
   EXPECT_NEAR(lag, 2257.0 * 44100 / 32000, 40);
 }
 
+// Byte offset of frame `index` (0 is the info frame), found by walking the frame headers of a
+// 44100 Hz MPEG-1 layer III file.
+std::ptrdiff_t frameStart(const std::vector<std::uint8_t>& mp3, int index) {
+  static constexpr int kKbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                    112, 128, 160, 192, 224, 256, 320, 0};
+  std::size_t at = 0;
+  for (int i = 0; i < index; ++i) {
+    const int bitrate = kKbps[mp3[at + 2] >> 4U];
+    const int padding = (mp3[at + 2] >> 1) & 1;
+    at += static_cast<std::size_t>(144 * bitrate * 1000 / 44100 + padding);
+  }
+  EXPECT_EQ(mp3[at], 0xFF);
+  return static_cast<std::ptrdiff_t>(at);
+}
+
 TEST(Mp3Decoder, FaultyDataIsALoadErrorNeverACrash) {
   const auto good = loopMp3();
   std::vector<std::uint8_t> noise(5000);
@@ -98,6 +113,7 @@ TEST(Mp3Decoder, FaultyDataIsALoadErrorNeverACrash) {
       {"cut in its last frame", {good.begin(), good.end() - 37}},
       {"cut in half", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
       {"only a header", {good.begin(), good.begin() + 10}},
+      {"cut between two frames", {good.begin(), good.begin() + frameStart(good, 30)}},
       {"noise", noise},
   };
   for (const auto& c : cases) {
@@ -105,6 +121,14 @@ TEST(Mp3Decoder, FaultyDataIsALoadErrorNeverACrash) {
     EXPECT_THROW((void)Mp3Decoder::decode(c.bytes, "bad.mp3"), LoadError);
   }
   EXPECT_THROW((void)Mp3Decoder::decodeFile(fixtureDir() / "no-such.mp3"), LoadError);
+
+  // What follows the last frame without being audio is no fault.
+  for (const std::string tail : {"TAG", "junk at the end", "APETAGEX"}) {
+    std::vector<std::uint8_t> tagged = good;
+    tagged.insert(tagged.end(), tail.begin(), tail.end());
+    if (tail == "TAG") tagged.resize(good.size() + 128, ' ');
+    EXPECT_EQ(Mp3Decoder::decode(tagged, "tagged.mp3")->frames(), 1152U * 41) << tail;
+  }
 }
 
 }  // namespace
