@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "runtime/core/LoadError.h"
@@ -13,6 +14,8 @@ namespace umbrakor::runtime {
 namespace {
 
 constexpr int kMaxFrames = 100000;  // an hour at 25 frames a second is already far beyond use
+// Clips keep a table per frame of each place, so a symbol's place-frames bound their memory.
+constexpr std::int64_t kMaxPlaceFrames = 2'000'000;
 constexpr int kMaxSequence = 10000;
 constexpr std::size_t kMaxNesting = 64;  // deeper symbols than this are a mistake, not a design
 constexpr std::size_t kMaxMovieBytes = std::size_t{64} << 20;
@@ -335,6 +338,7 @@ class MovieLoader::Reader {
            "the symbol '" + symbol.name + "' has " + std::to_string(symbol.frames) +
                " frames but uses frame " + std::to_string(last));
     }
+    std::int64_t placeFrames = 0;
     for (auto& place : symbol.places) {
       if (place.to == 0) {
         place.to = symbol.frames;  // no `to`: the place stands to the end
@@ -343,6 +347,12 @@ class MovieLoader::Reader {
         throw LoadError(file_, place.line,
                         "the place ends (frame " + std::to_string(place.to) +
                             ") before it starts (frame " + std::to_string(place.from) + ")");
+      }
+      placeFrames += place.to - place.from + 1;
+      if (placeFrames > kMaxPlaceFrames) {
+        throw LoadError(file_, place.line,
+                        "the symbol '" + symbol.name +
+                            "' is too large: its places stand on more than 2000000 frames in all");
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace umbrakor::runtime {
 
@@ -17,6 +18,9 @@ InflateResult failure(std::string why) { return {std::nullopt, std::move(why)}; 
 }  // namespace
 
 std::vector<std::uint8_t> Zlib::compress(std::span<const std::uint8_t> data, int level) {
+  if (level < Z_DEFAULT_COMPRESSION || level > Z_BEST_COMPRESSION) {
+    throw std::invalid_argument("zlib level " + std::to_string(level) + " is not -1 to 9");
+  }
   z_stream stream{};
   if (deflateInit(&stream, level) != Z_OK) {
     throw std::bad_alloc();

@@ -25,6 +25,7 @@ class Zlib {
   /// The cap the game uses for its documents and save.
   static constexpr std::size_t kDefaultCap = std::size_t{16} << 20;
 
+  /// `level` from 0 (store) to 9 (smallest), or -1 for zlib's default; else invalid_argument.
   [[nodiscard]] static std::vector<std::uint8_t> compress(std::span<const std::uint8_t> data,
                                                           int level = 6);
   [[nodiscard]] static std::vector<std::uint8_t> compress(std::string_view text, int level = 6);

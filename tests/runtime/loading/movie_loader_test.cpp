@@ -403,6 +403,13 @@ TEST_F(MovieLoaderTest, FaultsNameFileLineAndReason) {
   }
   deep += "<symbol name=\"s70\"/></movie>";
   check({"nesting", {{"m.movie", deep}}, "m.movie", "m.movie", 65, "nest more than 64 deep"});
+  // A small file whose clips would need tables for 25 million place-frames.
+  std::string wide = "<movie>\n<symbol name=\"s\" frames=\"100000\">\n";
+  for (int i = 0; i < 250; ++i) {
+    wide += "<place shape=\"box\" size=\"1 1\"/>\n";
+  }
+  wide += "</symbol></movie>";
+  check({"too large", {{"m.movie", wide}}, "m.movie", "m.movie", 23, "too large"});
 }
 
 void MovieLoaderTest::check(const BadMovie& c) {
