@@ -7,6 +7,7 @@
 // device the mixer plays on in silence, advancing its channels by the host's clock, so sounds
 // still end and report it.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -64,8 +65,10 @@ class Mixer {
   /// rethrows the first one after finishing its work.
   void setErrorHandler(std::function<void(std::exception_ptr)> handler);
 
-  /// How far ahead generated streams are kept filled, in frames (default 3 blocks of 4096).
-  void setStreamLead(int frames) { streamLead_ = frames; }
+  /// How far ahead generated streams are kept filled, in frames (default 3 blocks of 4096, about
+  /// 280 ms: a frame may take that long before a stream runs dry). Applies to streams started
+  /// afterwards.
+  void setStreamLead(int frames) { streamLead_ = std::max(1, frames); }
 
   /// Mixes `frames` frames into `out` (what the device thread calls). Public so that hosts and
   /// tests can drive it directly.

@@ -1,9 +1,11 @@
 #pragma once
 // Decodes a whole MP3 file from memory into a Sound at 44100 Hz stereo.
 //
-// Nothing is trimmed: the encoder's delay and padding stay in the samples and the info frame is
-// not played or read, so loop points measured in frames of the file hold exactly (an encoder's
-// output starts its music at frame 2257). Other rates are resampled, mono is doubled.
+// Nothing is trimmed: the encoder's delay and padding stay in the samples, and the info frame
+// decodes as the silent frame it is, so loop points measured in frames of the file hold exactly
+// (an encoder's output starts its music at frame 2257). Only the info frame's frame count is
+// read, to tell a file that was cut short. Other rates are resampled, mono is doubled.
+// Decoding keeps no shared state, so loaders may call it from worker threads.
 
 #include <cstdint>
 #include <filesystem>

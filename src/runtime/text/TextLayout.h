@@ -15,7 +15,7 @@ namespace umbrakor::runtime {
 struct TextLine {
   std::size_t firstChar = 0;  ///< index of the line's first character in the text
   std::size_t charCount = 0;  ///< characters on the line, without the break that ended it
-  float x = 0;                ///< left edge of the line's ink box after alignment
+  float x = 0;                ///< where the line's first glyph starts, after alignment
   float width = 0;            ///< advance width of the line
   float top = 0;              ///< top of the line box
   float baseline = 0;         ///< y of the baseline
