@@ -19,7 +19,11 @@ class LifetimeOwner {
   LifetimeOwner(const LifetimeOwner&) : token_(std::make_shared<char>(0)) {}
   // A copy keeps its own token, so assignment changes nothing and self-assignment is safe.
   // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
-  LifetimeOwner& operator=(const LifetimeOwner&) { return *this; }
+  // Assignment copies a value, never a life: each object keeps its own token.
+  LifetimeOwner& operator=(const LifetimeOwner& other) {
+    if (this == &other) return *this;
+    return *this;
+  }
   LifetimeOwner(LifetimeOwner&&) = delete;
   LifetimeOwner& operator=(LifetimeOwner&&) = delete;
   virtual ~LifetimeOwner() = default;
