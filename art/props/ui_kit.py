@@ -178,3 +178,16 @@ def glow_disc(w, h, cx, cy, r, col="ffd890", power=1.0, density=2):
     out[..., :3] = c
     out[..., 3] = a
     return out
+
+
+def flourish(L, x, y, s=1.0, flip=1, alpha=0.55):
+    """An inked corner vine with a few leaves, drawn on paper (a drawing, not a word)."""
+    with L.at(x, y, s, 0, flip=flip):
+        stem = curve([(0, 0), (18, -6), (34, -2), (46, 8), (54, 4), (60, -4)])
+        L.line(stem, 1.3, alpha)
+        L.line(curve([(0, 0), (6, 14), (4, 28), (-2, 36)]), 1.1, alpha)
+        for (px, py, a) in ((18, -6, -0.9), (34, -2, 0.6), (46, 8, 1.8), (6, 14, 2.4), (4, 28, 0.4)):
+            tip = (px + np.cos(a) * 10, py + np.sin(a) * 10)
+            leaf = curve([(px, py), ((px + tip[0]) / 2 + 3, (py + tip[1]) / 2 - 3), tip, ((px + tip[0]) / 2 - 3, (py + tip[1]) / 2 + 3), (px, py)])
+            L.paint(leaf, "3a2616", alpha * 0.8, 0.3)
+        L.paint(ellipse(60, -4, 2.2), "3a2616", alpha, 0.3)

@@ -24,25 +24,10 @@ def _bone(L, a, b, w, bow=1.5):
 
 
 def hand(L):
-    """A skeleton's hand, fingers spread a little, seen from the back."""
-    with L.at(4, 6, 1.18, -28):
-        _bone(L, (-4, 30), (-4, 44), 4.4, 0)
-        _bone(L, (3, 30), (4, 44), 4.0, 0)
-        for x, y in ((-6, 24), (0, 22), (6, 24), (-3, 18), (4, 18), (-8, 17)):
-            L.part(ellipse(x, y, 4.2, 3.6), BONE, shadow=1.5, ink=0.7)
-        for i in range(5):
-            a = (i - 2) * 0.2 - (0.75 if i == 0 else 0)
-            base = np.array([(i - 2) * 3.0 + (-3 if i == 0 else 0), 16.0 if i else 20.0])
-            p = base + 13 * np.array([np.sin(a), -np.cos(a)]) * (0.55 if i == 0 else 1)
-            _bone(L, base, p, 3.0, 0.3)
-            lens = (9, 6, 5) if i else (8, 6)
-            if i == 4:
-                lens = (7, 5, 4)
-            for j, l in enumerate(lens):
-                a += 0.1 if i else -0.15
-                q = p + l * np.array([np.sin(a), -np.cos(a)])
-                _bone(L, p, q, 2.8 - j * 0.35, 0.2)
-                p = q
+    """The skeleton's hand, as the cell shows it: the same bones, seen close."""
+    from props.bones import hand as bone_hand
+    L.part(tube(curve([(30, 38), (22, 30), (15, 23)]), 10, 9, 8), BONE, shadow=2, ink=0.8)
+    bone_hand(L, 14, 22, 145, 1.85, 0.5, 1.2)
 
 
 def eye(L):

@@ -9,8 +9,8 @@ from painter import Layer, Light, curve, ellipse, polygon, spline, tube
 from props.ui_movie import Sheet, Symbol, lit, pivot, span
 
 FOLDER = "cast"
-BLACK = "16171e"
-SHEEN = "22263a"
+BLACK = "141418"
+SHEEN = "1c1f2a"
 NECK = (-16, -60)
 SHOULDER = (4, -52)
 
@@ -64,8 +64,8 @@ def wing(L, spread):
 
 
 def head(L):
-    L.part(spline("-40,-66! -27,-70 -20,-67 -26,-62!"), "3a3a44", metal=0.8, rough=0.2, shadow=1, ink=0.8, bevel=2)
-    L.part(spline("-42,-64! -27,-64 -22,-60! -30,-60"), "2e2e36", metal=0.8, rough=0.2, shadow=1, ink=0.8, bevel=2)
+    L.part(spline("-44,-66! -30,-74 -20,-70 -24,-63!"), "34343c", metal=0.8, rough=0.2, shadow=1, ink=0.9, bevel=2.5)
+    L.part(spline("-45,-64! -30,-63 -22,-59! -30,-58"), "2a2a30", metal=0.8, rough=0.2, shadow=1, ink=0.9, bevel=2)
     L.part(spline("-27,-74 -18,-82 -6,-80 2,-70 2,-56 -8,-50 -20,-52 -26,-60"), BLACK, metal=0.45, shadow=2, ink=1.0)
     for i in range(5):
         L.part(tube(curve([(-24 + i * 4, -78 + i), (-16 + i * 4, -74 + i * 2), (-10 + i * 4, -66 + i * 2)]), 3, 3, 1), SHEEN, metal=0.6, ink=0.3, shadow=0.5, height=0.4)

@@ -11,7 +11,7 @@ from props.ui_movie import Sheet, Symbol, lit, pivot
 
 FOLDER = "cast"
 ROBE = "64564a"
-SKIN = "c08c70"
+SKIN = "b89484"
 K = 0.42
 EYES = ((-30, -252), (30, -252))
 
@@ -59,6 +59,13 @@ def head(L):
             for p in ("14,-258 28,-266 42,-263 52,-254", "16,-240 30,-236 46,-242", "50,-252 58,-254 64,-258", "16,-210 28,-196 36,-178"):
                 L.line(p, 1.0, 0.6)
             locks(L, 9, lambda t: [(8 + t * 14, -280 - t * 4), (20 + t * 26, -290 + L.uniform(-4, 2)), (40 + t * 20, -284 + L.uniform(-4, 6))], 4.5, 1.1)
+    face = mirrored("0,-338 46,-326 68,-282 72,-236 66,-196 48,-160 0,-140")
+    L.darken(np.clip(L.mask(face) - L.mask(ellipse(2, -244, 52, 70), 16), 0, 1), 0.55)
+    for y in (-300, -310, -290):
+        L.line(curve([(-30, y + 4), (-10, y), (10, y + 1), (30, y + 4)]), 0.9, 0.45)
+    for f in (1, -1):
+        L.line(curve([(f * 14, -236), (f * 20, -214), (f * 30, -200)]), 1.0, 0.5)
+        L.paint(ellipse(f * 52, -250, 14, 26), "6a3c30", 0.35, 6)
     L.bump(tube("0,-272 3,-244 6,-214", 9, 14, 18), 14, 3)
     L.bump(ellipse(5, -212, 10, 9), 8, 2.4)
     L.paint(ellipse(5, -215, 12, 14), "cc7460", 0.5, 4)
@@ -91,7 +98,7 @@ def lids(L):
 
 
 def lights():
-    return [Light(-170, -250, 130, "ffc890", 2.6, 240), Light(200, -120, 60, "8cc0ff", 1.6, 260)]
+    return [Light(-170, -250, 110, "ffc890", 2.1, 240), Light(190, -140, 50, "8cc0ff", 2.0, 240)]
 
 
 def _pic(sheet, name, fn):

@@ -7,7 +7,7 @@ text fields; the pictures carry only drawn signs.
 import numpy as np
 
 from painter import Layer, box, curve, ellipse, mirrored, polygon, spline, tube
-from props.ui_kit import (BRASS, IRON, LEATHER_DARK, PARCHMENT, WAX, arrow, brass_frame, cross, glow_disc, horn,
+from props.ui_kit import (BRASS, IRON, LEATHER_DARK, PARCHMENT, WAX, arrow, brass_frame, cross, flourish, glow_disc, horn,
                           iron_band, medallion, note, parchment, planks, rivet, tick)
 from props.ui_movie import Picture, Sheet, Symbol, lit, span
 
@@ -100,6 +100,8 @@ def popup_board(L, w=640, h=470):
     parchment(L, polygon(pts), "c2ab80", burn=1.0, chip=1.8, shadow=8)
     for cx, cy in edge:
         L.bump(ellipse(cx, cy, 24, 18), 6, 8)
+    flourish(L, x0 + 62, y0 + 74, 1.1, 1)
+    flourish(L, x1 - 62, y0 + 72, 1.1, -1)
     for (cx, cy) in ((x0 + 18, y0 + 18), (x1 - 18, y0 + 18), (x0 + 18, y1 - 18), (x1 - 18, y1 - 18)):
         L.part(polygon([(cx - 16, cy - 16), (cx + 16, cy - 16), (cx + 16, cy + 16), (cx - 16, cy + 16)]), "5a5a60", metal=0.8, bevel=4, chip=0.6, ink=1.1, shadow=4)
         rivet(L, cx, cy, 4, "8a8a90")

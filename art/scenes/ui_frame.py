@@ -1,7 +1,8 @@
 """What frames the game: the preloader, the two side covers of wide displays, and the screen index.
 
-The index picture is loaded by file name and centred by its size, so it stays at
-design size (1024 x 768).  Its grid follows the index's cells: ten columns of
+The index picture, the marker, the index button and the side covers are loaded by
+file name and placed by their size, so they stay at design size (the index picture
+is 1024 x 768, each cover 216 x 768).  Its grid follows the index's cells: ten columns of
 102 (the last 106) from x 0, eight rows of 85 from y -17, a bonus cell at
 (22, 668, 190 x 100) and the close button at (523, 673).
 """
@@ -99,7 +100,9 @@ def paint(scene):
     # preloader: 520 x 490, the title over a guttering candle
     pre = Symbol("Preloader_art", frames=24)
     L = Layer(0, 0, 520, 490, seed="ui/preloader")
-    with L.at(260 - 310, 120, 0.87):
+    width = sum(ui_title.glyph_outlines(ch, 120 * (1.25 if i == 0 else 1))[1] - 2 for i, ch in enumerate(ui_title.WORD))
+    k = 0.8
+    with L.at(260 - k * (width / 2 + 10), 120, k):
         ui_title.lettering(L, 10, 0, 120)
     with L.at(260, 250, 1.3):
         candle(L, 0, 0)
@@ -122,7 +125,7 @@ def paint(scene):
         cover(L, side)
         s = Symbol(name[0].upper() + name[1:].replace("_l", "L").replace("_r", "R") + "_art", frames=1)
         pl = sheet.picture(lit(L, [Light(x0 + 108 - side * 300, -200, 300, "ffc890", 2.4, 900),
-                                   Light(x0 + 108 + side * 400, 500, 150, "9ccaf4", 1.2, 700)]), name)
+                                   Light(x0 + 108 + side * 400, 500, 150, "9ccaf4", 1.2, 700)]), name, design_size=True)
         pl["x"] -= x0  # the game places the cover by its own x
         s.place("cover", **pl)
         sheet.add(s)

@@ -27,29 +27,50 @@ def pages(L):
         L.line(curve([(80 + 12 * np.cos(a), -34 + 12 * np.sin(a)), (80 + 16 * np.cos(a), -34 + 16 * np.sin(a))]), 0.9, 0.8)
 
 
+def tooled_border(L, x0, y0, x1, y1, inset=7):
+    """A double line pressed into leather and touched with gold."""
+    for d in (inset, inset + 4):
+        p = curve([(x0 + d, y1 - d), (x0 + d, y0 + d), (x1 - d, y0 + d), (x1 - d, y1 - d), (x0 + d, y1 - d)])
+        L.bump(tube(p, 1.4, 1.4), -1.4, 0.5)
+        L.paint(tube(p, 1.2, 1.2), "a8844a", 0.45, 0.3)
+
+
+def brass_corner(L, x, y, sx, sy):
+    L.part(polygon([(x, y), (x + sx * 20, y), (x, y + sy * 20)]), BRASS, metal=1, rough=0.3, bevel=3, ink=1.0, shadow=3)
+    rivet(L, x + sx * 5, y + sy * 5, 1.8, "e0c070")
+
+
 def cover_out(L):
-    leather(L, box(X0, HINGE, X1, Y1), "3a2016", bevel=10, shadow=6, shadow_strength=0.7)
-    stitches(L, "%d,%d %d,%d %d,%d %d,%d" % (X0 + 7, HINGE + 10, X0 + 7, Y1 - 7, X1 - 7, Y1 - 7, X1 - 7, HINGE + 10), 6.5)
-    scuffs(L, X0 + 4, HINGE + 4, X1 - 4, Y1 - 4, 12, "7a5238")
+    leather(L, box(X0, HINGE, X1, Y1), "46201a", bevel=10, shadow=6, shadow_strength=0.7)
+    tooled_border(L, X0, HINGE, X1, Y1)
+    scuffs(L, X0 + 4, HINGE + 4, X1 - 4, Y1 - 4, 12, "7a4a38")
     # a tooled crow feather on the cover
-    L.bump(tube("44,-30 60,-58 82,-92", 2, 14, 10, 1), 3, 1.5)
-    L.paint(tube("44,-30 60,-58 82,-92", 2, 14, 10, 1), "b08c46", 0.55, 0.6)
-    L.line("46,-32 62,-60 82,-92", 1.0, 0.8)
-    L.part(tube(curve([(X1 - 4, -66), (X1 + 8, -66)]), 10, 10), "3a2214", bevel=3, ink=1, shadow=2)
+    L.bump(tube("46,-32 62,-60 84,-94", 2, 14, 10, 1), 3, 1.5)
+    L.paint(tube("46,-32 62,-60 84,-94", 2, 14, 10, 1), "b08c46", 0.6, 0.6)
+    L.line("48,-34 64,-62 84,-94", 1.0, 0.8)
+    for x, y, sx, sy in ((X0, Y1, 1, -1), (X1, Y1, -1, -1)):
+        brass_corner(L, x, y, sx, sy)
+    L.part(tube(curve([(X1 - 4, -66), (X1 + 8, -66)]), 10, 10), "2e1810", bevel=3, ink=1, shadow=2)
     L.part([box(X1 + 2, -74, X1 + 14, -58), box(X1 + 5, -71, X1 + 11, -61)], BRASS, metal=1, bevel=2, ink=1, shadow=2)
 
 
 def binding(L):
-    L.part(box(X0 - 4, HINGE - 8, X1 + 4, HINGE + 8), "2e1a10", bevel=6, rough=0.8, ink=1.3, shadow=4)
-    for x in np.linspace(X0 + 10, X1 - 10, 6):
-        L.part([ellipse(x, HINGE, 5.5, 7.5), ellipse(x, HINGE, 3, 4.5)], "8a8a90", metal=1, bevel=2, ink=0.9, shadow=2)
+    """The leather-wrapped back of the pad, with raised bands."""
+    L.part(spline("%d,%d %d,%d %d,%d %d,%d" % (X0 - 5, HINGE - 9, X1 + 5, HINGE - 9, X1 + 5, HINGE + 9, X0 - 5, HINGE + 9)), "2e1610", bevel=9, rough=0.8, ink=1.4, shadow=4)
+    for x in np.linspace(X0 + 16, X1 - 16, 4):
+        L.bump(ellipse(x, HINGE, 4, 10), 5, 1.5)
+        L.paint(ellipse(x, HINGE, 3, 9), "6a4030", 0.5, 1)
+    for x in (X0 - 3, X1 + 3):
+        L.part(ellipse(x, HINGE, 5, 10), BRASS, metal=1, rough=0.3, ink=1.0, shadow=2)
 
 
 def cover_in(L):
-    """The inside of the cover, seen when it swings up above the binding."""
-    leather(L, box(X0, 2 * HINGE - Y1, X1, HINGE), "6a4a34", bevel=8, shadow=4, mottle=0.18)
-    L.paint(box(X0 + 8, 2 * HINGE - Y1 + 8, X1 - 8, HINGE - 8), "8a6a4a", 0.5, 3)
-    stitches(L, "%d,%d %d,%d %d,%d %d,%d" % (X0 + 7, HINGE - 8, X0 + 7, 2 * HINGE - Y1 + 7, X1 - 7, 2 * HINGE - Y1 + 7, X1 - 7, HINGE - 8), 6.5)
+    """The inside of the cover, seen when it swings up above the binding: marbled endpaper."""
+    leather(L, box(X0, 2 * HINGE - Y1, X1, HINGE), "46201a", bevel=8, shadow=4, mottle=0.18)
+    L.part(box(X0 + 8, 2 * HINGE - Y1 + 8, X1 - 8, HINGE - 6), "342634", bevel=2, rough=0.9, mottle=0.3, ink=0.8, shadow=2)
+    for i in range(9):
+        y = 2 * HINGE - Y1 + 14 + i * 10
+        L.paint(tube(curve([(X0 + 10, y), (X0 + 40, y + 4 * np.sin(i)), (X0 + 70, y - 3), (X1 - 10, y + 2)]), 1.4, 2.2, 1.2), "7a6a58", 0.3, 0.8)
 
 
 def quill(L):

@@ -7,7 +7,7 @@ parchment sheet for the sentence and an arched frame for the speaker's portrait.
 import numpy as np
 
 from painter import Layer, box, curve, ellipse, polygon, spline, tube
-from props.ui_kit import BRASS, IRON, LEATHER_DARK, PARCHMENT, brass_frame, iron_band, leather, parchment, planks, rivet, stitches
+from props.ui_kit import BRASS, IRON, LEATHER_DARK, PARCHMENT, brass_frame, flourish, iron_band, leather, parchment, planks, rivet, stitches
 from props.ui_movie import Sheet, Symbol, lit, span, ui_lights
 
 FOLDER = "ui"
@@ -50,6 +50,8 @@ def dialog_board(L):
     L.darken(L.mask(box(600, -170, 1010, -10), 60), 0.35)
     for y in np.arange(-128, -30, 30):
         L.line(curve([(236, y), (610, y + 1), (984, y - 1)]), 0.5, 0.16)
+    for x, y, fx in ((234, -140, 1), (984, -142, -1)):
+        flourish(L, x, y, 1.0, fx)
     for _ in range(5):
         x, y = L.uniform(260, 980), L.uniform(-150, -24)
         L.paint(ellipse(x, y, L.uniform(1.5, 3.5)), "3a2414", L.uniform(0.25, 0.5), 0.6)
