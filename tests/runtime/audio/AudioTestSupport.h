@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the sound tests: a hand-driven audio output, PCM generators and an MP3 maker.
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -69,13 +70,18 @@ inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
 
 inline bool haveLame() { return std::system("command -v lame >/dev/null 2>&1") == 0; }
 
+/// A scratch file name of this process alone: the test runner runs tests side by side.
+inline std::filesystem::path scratchFile(const std::string& tag, const std::string& extension) {
+  return std::filesystem::temp_directory_path() /
+         ("umbrakor_" + tag + "_" + std::to_string(::getpid()) + extension);
+}
+
 /// Encodes mono 44100 Hz PCM with the lame command line; nullopt when it is not installed.
 inline std::optional<std::vector<std::uint8_t>> encodeWithLame(const std::vector<std::int16_t>& pcm,
                                                                const std::string& tag) {
   if (!haveLame()) return std::nullopt;
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto raw = dir / ("umbrakor_" + tag + ".raw");
-  const auto mp3 = dir / ("umbrakor_" + tag + ".mp3");
+  const auto raw = scratchFile(tag, ".raw");
+  const auto mp3 = scratchFile(tag, ".mp3");
   {
     std::ofstream out(raw, std::ios::binary);
     for (const std::int16_t sample : pcm) {

@@ -62,9 +62,8 @@ TEST(Mp3Decoder, ResamplesOtherRatesTo44100) {
   if (!testing::haveLame()) GTEST_SKIP() << "needs the lame encoder";
   // A 32 kHz encoding of one second comes back as one second at 44100 Hz, same pitch.
   const auto pcm = loopingTone(kLoopFrames);
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto raw = dir / "umbrakor_rate.raw";
-  const auto mp3 = dir / "umbrakor_rate.mp3";
+  const auto raw = testing::scratchFile("rate", ".raw");
+  const auto mp3 = testing::scratchFile("rate", ".mp3");
   {
     std::ofstream out(raw, std::ios::binary);
     out.write(reinterpret_cast<const char*>(pcm.data()),  // NOLINT
