@@ -15,21 +15,36 @@ def compose(movie, symbols=None, hide=(), shift=0.0, view=(0, 0, 1024, 768), sca
     x0, y0, w, h = view
     out = np.zeros((int(h * scale), int(w * scale), 3), np.float32)
     root = ET.parse(movie).getroot()
+    library = {}
+    for inc in root.iter("include"):
+        for sym in ET.parse(os.path.join(ASSETS, inc.get("file"))).getroot().iter("symbol"):
+            library[sym.get("name")] = sym
+
+    def flat(places, ox=0.0, oy=0.0, k=1.0):
+        """Image places with the offsets of the symbol instances they sit in (frame 1, no rotation)."""
+        for p in places:
+            if p.get("symbol") in library:
+                k2 = k * float(p.get("scale", 1))
+                yield from flat(library[p.get("symbol")].findall("place"), ox + float(p.get("x", 0)) * k,
+                                oy + float(p.get("y", 0)) * k, k2)
+            else:
+                yield p, ox, oy, k
+
     for sym in root.iter("symbol"):
         name = sym.get("name")
         if symbols and name not in symbols:
             continue
         dx = shift * (shifts or {}).get(name, 1.0)
-        for p in sym.iter("place"):
+        for p, ix, iy, k in flat(sym.findall("place")):
             if p.get("name") in hide or p.get("visible") == "false":
                 continue
             src = p.get("image") or (p.get("images") % 1 if p.get("images") else None)
             if not src:
                 continue
             im = Image.open(os.path.join(ASSETS, src)).convert("RGBA")
-            sw, sh = map(float, p.get("size").split())
-            ox, oy = map(float, (p.get("origin") or "0 0").split())
-            px, py = float(p.get("x")) - ox + dx - x0, float(p.get("y")) - oy - y0
+            sw, sh = (float(v) * k for v in p.get("size").split())
+            ox, oy = (float(v) * k for v in (p.get("origin") or "0 0").split())
+            px, py = ix + float(p.get("x")) * k - ox + dx - x0, iy + float(p.get("y")) * k - oy - y0
             W, H = max(1, int(round(sw * scale))), max(1, int(round(sh * scale)))
             a = np.asarray(im.resize((W, H), Image.LANCZOS), np.float32) / 255
             X, Y = int(round(px * scale)), int(round(py * scale))

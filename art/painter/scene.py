@@ -20,19 +20,23 @@ def _num(v):
 
 
 class Place:
-    def __init__(self, name, image, size, x, y, pivot=None, attrs=None, images=None, count=None):
+    def __init__(self, name, image, size, x, y, pivot=None, attrs=None, images=None, count=None, symbol=None):
         self.name, self.image, self.size, self.x, self.y = name, image, size, x, y
         self.pivot, self.attrs, self.images, self.count = pivot, dict(attrs or {}), images, count
+        self.symbol = symbol
 
     def xml(self):
         a = []
         if self.name:
             a.append(("name", self.name))
-        if self.images:
+        if self.symbol:
+            a.append(("symbol", self.symbol))
+        elif self.images:
             a += [("images", self.images), ("count", str(self.count))]
         else:
             a.append(("image", self.image))
-        a.append(("size", "%s %s" % (_num(self.size[0]), _num(self.size[1]))))
+        if not self.symbol:
+            a.append(("size", "%s %s" % (_num(self.size[0]), _num(self.size[1]))))
         if self.pivot is not None:
             a.append(("origin", "%s %s" % (_num(self.pivot[0]), _num(self.pivot[1]))))
             a += [("x", _num(self.x + self.pivot[0])), ("y", _num(self.y + self.pivot[1]))]
@@ -49,6 +53,7 @@ class Scene:
         self.name, self.folder = name, folder
         self.files = {}  # asset path -> bytes
         self.symbols = {}  # symbol name -> [Place]
+        self.includes = []  # other movies whose symbols this one places
 
     def _path(self, file):
         return "art/%s/%s.webp" % (self.folder, file)
@@ -92,8 +97,16 @@ class Scene:
         self.symbols.setdefault(symbol, []).append(place)
         return place
 
+    def instance(self, group, name, symbol, x, y, include=None, **attrs):
+        """Place an instance of a symbol painted elsewhere (a figure of the cast) at its origin (x, y)."""
+        if include and include not in self.includes:
+            self.includes.append(include)
+        place = Place(name, None, None, x, y, None, attrs, symbol=symbol)
+        self.symbols.setdefault(group, []).append(place)
+        return place
+
     def movie(self):
-        lines = ["<movie>"]
+        lines = ["<movie>"] + ['  <include file=%s/>' % quoteattr(f) for f in self.includes]
         for sym, places in self.symbols.items():
             lines.append('  <symbol name=%s>' % quoteattr(sym))
             lines += ["    " + p.xml() for p in places]

@@ -213,6 +213,9 @@ def paint_grate(scene):
         xs = [GRATE_X - 96 + i * 38.4 for i in range(6)]
         grate(L, xs, GRATE_TOP - GRATE_H - 30, FLOOR - 4, [GRATE_TOP - 70, GRATE_TOP + 30, GRATE_TOP + 140, FLOOR - 40])
     pic = shade(L, lights(), AMBIENT)
+    # the knight waits in the corridor, just beyond the grate
+    scene.instance("cell_gate", "rycerz", "Knight_art", GRATE_X + 6, FLOOR + 4, "art/cast/cast_knight.places.movie",
+                   scale="0.92")
     # the grate stands behind the room's arch, so that it rises into the wall when it opens
     cutout(scene, "grate", L, "krata", pic, symbol="cell_gate")
 
@@ -434,6 +437,7 @@ def paint_rack(scene):
         L.paint(box(-42, -14, 42, -8), "f0d080", 0.45, 1)
     pic = with_shadow(L, shade(L, lights([Light(WX + 40, 200, 120, "9ccaf4", 2.5, 140)]), AMBIENT, 0.3), 2, 3, 2)
     cutout(scene, "rack", L, "listwa_kruk", pic)
+    scene.instance("cell_mid", "kruk", "Crow_art", WX - 24, 297, "art/cast/cast_crow.places.movie")
 
 
 def paint_drops(scene):

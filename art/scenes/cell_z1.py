@@ -98,7 +98,28 @@ def paint_bars(scene):
     scene.picture("z1_crossbars", cross, (C.x, C.y), "cell_z1_bars", name="ex01_z01_kraty")
 
 
+def paint_sill(scene):
+    """The crow on the sill, and the brass rack beside it until the crow gives it up."""
+    scene.instance("cell_z1_sill", "kruk", "Crow_art", CX + 60, SILL - 28, "art/cast/cast_crow.places.movie", scale="2.4")
+    L = Layer(CX + 170, SILL - 80, 240, 100, z=30, seed="cell z1/rack")
+    with L.at(CX + 280, SILL - 40, 1.3, -10):
+        top = [(-42, -4)]
+        for i in range(9):
+            x = -40 + i * 9.0
+            top += [(x, -4), (x + 2, -14), (x + 5.5, -14), (x + 7.5, -4)]
+        top += [(42, -4), (42, 12), (-42, 12)]
+        L.part([polygon(top), ellipse(-30, 4, 3), ellipse(30, 4, 3)], "c8943c", metal=1, rough=0.3, bevel=3.5, chip=0.5,
+               ink=1.3, shadow=5)
+        L.paint(box(-42, -14, 42, -8), "f0d080", 0.45, 1)
+        L.paint(ellipse(8, 6, 12, 5), "4a7a5a", 0.4, 3)
+    pic = shade(L, LIGHTS + [Light(CX + 200, SILL - 200, 140, "9ccaf4", 2.0, 260)], AMBIENT, 0.3)
+    from painter import drop_shadow
+    pic = over(drop_shadow(L.alpha().clip(0, 1), 4, 6, 4, 0.75), pic)
+    scene.picture("z1_rack", pic, (L.x, L.y), "cell_z1_sill", name="listwa")
+
+
 def paint(scene):
     paint_sky(scene)
     paint_wall(scene)
     paint_bars(scene)
+    paint_sill(scene)

@@ -46,25 +46,40 @@ def paint_back(scene):
     scene.picture("z5_back", shade(L, LIGHTS, AMBIENT), (L.x, L.y), "cell_z5_back", name="lustro", trim=False)
 
 
-def paint_glass(scene):
-    L = Layer(CX - RX - 4, CY - RY - 4, 2 * RX + 8, 2 * RY + 8, z=10, seed="cell z5/glass")
-    L.part(oval(RX + 1, RY + 1), "4c6a88", bevel=5, metal=0.95, rough=0.03, mottle=0.06, ink=1.0, shadow=0)
+SHARD = polygon([(CX + x, CY + y) for x, y in ((-17, -115), (102, -115), (187, -51), (102, 26), (136, 128), (51, 154),
+                                                 (-17, 64))])
+CRACKS = [np.array([(CX - 17, CY - 115), (CX - 60, CY - 200), (CX - 70, CY - 290)]),
+          np.array([(CX + 102, CY - 115), (CX + 130, CY - 220), (CX + 120, CY - 296)]),
+          np.array([(CX - 17, CY + 64), (CX - 120, CY + 120), (CX - 226, CY + 110)]),
+          np.array([(CX + 51, CY + 154), (CX + 30, CY + 240), (CX + 40, CY + 298)]),
+          np.array([(CX - 17, CY - 30), (CX - 140, CY - 60), (CX - 224, CY - 90)])]
+
+
+def glass(L, shape):
+    L.part(shape, "4c6a88", bevel=5, metal=0.95, rough=0.03, mottle=0.06, ink=1.0, shadow=0)
     # a dim reflection: the window's light and the dark room
     L.paint(ellipse(CX - 90, CY - 140, 60, 90), "a8c8e4", 0.45, 30)
     L.paint(polygon([(CX - RX, CY + 60), (CX + RX, CY + 20), (CX + RX, CY + RY), (CX - RX, CY + RY)]), "1c2430", 0.5, 30)
-    L.paint(polygon([(CX - 150, CY + 180), (CX - 40, CY - 260), (CX + 10, CY - 250), (CX - 110, CY + 200)]), "dce8f4", 0.25, 8)
-    # the cracks, radiating from a blow near the top
-    o = np.array((CX + 40, CY - 150))
-    L.seed("cell z5/cracks")
-    for a in np.arange(0, 2 * np.pi, np.pi / 4) + 0.2:
-        p = [o]
-        for k in range(6):
-            p.append(p[-1] + 60 * np.array([np.cos(a + L.uniform(-0.3, 0.3)), np.sin(a + L.uniform(-0.3, 0.3))]))
-        L.line(np.array(p), 1.6, 0.9)
-    for r in (30, 70):
-        L.line(np.array([o + r * np.array([np.cos(a), np.sin(a)]) for a in np.linspace(0, 2 * np.pi, 9)]), 1.2, 0.7)
-    pic = shade(L, LIGHTS, AMBIENT, 0.2)
-    scene.picture("z5_glass", pic, (L.x, L.y), "cell_z5_mirror", name="szklo")
+    L.paint(polygon([(CX - 150, CY + 180), (CX - 40, CY - 260), (CX + 10, CY - 250), (CX - 110, CY + 200)]), "dce8f4", 0.25,
+            8)
+
+
+def paint_glass(scene):
+    """The cracked glass stays in the frame; the loose shard (szklo) lies in its gap, the board showing behind it."""
+    L = Layer(CX - RX - 4, CY - RY - 4, 2 * RX + 8, 2 * RY + 8, z=10, seed="cell z5/glass")
+    glass(L, oval(RX + 1, RY + 1))
+    for c in CRACKS:
+        L.line(c, 1.6, 0.9)
+    L.part(SHARD, "2a1e16", bevel=3, grain="v", ink=1.2, shadow=0)  # the bare board in the gap
+    for pts in (((CX + 60, CY - 112), (CX + 84, CY - 100), (CX + 70, CY - 92)),
+                ((CX + 110, CY + 60), (CX + 126, CY + 96), (CX + 108, CY + 84))):
+        L.part(polygon(pts), "8aa8c4", bevel=1, metal=0.9, ink=0.8, shadow=2)
+    scene.picture("z5_glass", shade(L, LIGHTS, AMBIENT, 0.2), (L.x, L.y), "cell_z5_back", name="szklo_puste")
+    S = Layer(CX - 40, CY - 140, 250, 320, z=12, seed="cell z5/shard")
+    glass(S, SHARD)
+    S.paint(polygon([(CX + 10, CY + 90), (CX + 80, CY - 100), (CX + 96, CY - 96), (CX + 30, CY + 100)]), "f0f6fa", 0.5, 3)
+    pic = over(drop_shadow(S.alpha().clip(0, 1), 3, 4, 3, 0.6), shade(S, LIGHTS, AMBIENT, 0.2))
+    scene.picture("z5_shard", pic, (S.x, S.y), "cell_z5_mirror", name="szklo")
 
 
 def paint(scene):
