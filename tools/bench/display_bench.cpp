@@ -16,7 +16,7 @@ namespace {
 using namespace umbrakor::runtime;
 
 class NullRenderer : public Renderer {
-public:
+ public:
   void present(const DrawList& list) override { benchmark::DoNotOptimize(list.quads.size()); }
   ImagePtr renderToImage(const DrawList&) override { return nullptr; }
   [[nodiscard]] int outputWidth() const override { return 1366; }
@@ -25,7 +25,7 @@ public:
 };
 
 class NullAudio : public AudioOutput {
-public:
+ public:
   bool open(int, AudioMixCallback) override { return false; }
   void close() override {}
   [[nodiscard]] bool isOpen() const override { return false; }
@@ -35,7 +35,7 @@ public:
 };
 
 class BenchHost : public Host {
-public:
+ public:
   [[nodiscard]] double now() const override { return clock; }
   double random() override { return 0.5; }
   std::vector<InputEvent> pollInput() override { return {}; }

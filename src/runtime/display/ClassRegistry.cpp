@@ -21,7 +21,8 @@ std::shared_ptr<MovieClip> ClassRegistry::instantiate(const ClipInit& init) {
     auto found = scope->classes.find(init.symbol->className);
     if (found != scope->classes.end()) {
       const ClipFactory factory = found->second;
-      clip = factory(init);
+      // A constructor that throws costs that one instance its class, not the whole timeline.
+      guarded([&] { clip = factory(init); });
     }
   }
   if (!clip) clip = std::make_shared<MovieClip>(init);

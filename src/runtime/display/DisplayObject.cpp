@@ -147,6 +147,11 @@ Point DisplayObject::globalToLocal(Point global) const {
   return concatenatedMatrix().inverted().apply(global);
 }
 
+Point DisplayObject::mousePosition() const {
+  const Stage* s = Stage::current();
+  return globalToLocal(s != nullptr ? s->pointer() : Point{});
+}
+
 Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
   Matrix toSpace = concatenatedMatrix();
   if (space != nullptr) toSpace = space->concatenatedMatrix().inverted() * toSpace;

@@ -65,6 +65,8 @@ class DisplayObject : public EventDispatcher {
   [[nodiscard]] Matrix concatenatedMatrix() const;
   [[nodiscard]] Point localToGlobal(Point local) const;
   [[nodiscard]] Point globalToLocal(Point global) const;
+  /// The pointer's last position in this object's coordinates.
+  [[nodiscard]] Point mousePosition() const;
   /// Bounds of the object's own content and children, in its own coordinates.
   [[nodiscard]] virtual Rectangle localBounds() const { return {}; }
   /// Bounds in the coordinates of `space` (null: the display root's).

@@ -45,6 +45,17 @@ float MouseEvent::localY() const {
   return o != nullptr ? o->globalToLocal({stageX_, stageY_}).y : stageY_;
 }
 
+const char* MouseEvent::touchName(std::string_view mouseType) {
+  static constexpr std::pair<std::string_view, const char*> names[] = {
+      {MOUSE_DOWN, TOUCH_BEGIN},    {MOUSE_UP, TOUCH_END},     {MOUSE_MOVE, TOUCH_MOVE},
+      {CLICK, TOUCH_TAP},           {MOUSE_OVER, TOUCH_OVER},  {MOUSE_OUT, TOUCH_OUT},
+      {ROLL_OVER, TOUCH_ROLL_OVER}, {ROLL_OUT, TOUCH_ROLL_OUT}};
+  for (const auto& [mouse, touch] : names) {
+    if (mouse == mouseType) return touch;
+  }
+  return nullptr;
+}
+
 PointerRouter::Hit PointerRouter::search(const DisplayObject& object, Point root,
                                          bool inputAllowed) const {
   if (!object.visible()) return {};
@@ -102,6 +113,12 @@ void PointerRouter::send(const std::shared_ptr<InteractiveObject>& target, const
   event.setTouch(touch_);
   event.setRelatedObject(related);
   target->dispatchEvent(event);
+  if (!touch_) return;
+  MouseEvent touch(MouseEvent::touchName(type), bubbles, position_.x, position_.y);
+  touch.setButtonDown(down_);
+  touch.setTouch(true);
+  touch.setRelatedObject(related);
+  target->dispatchEvent(touch);
 }
 
 void PointerRouter::updateOver(const std::shared_ptr<InteractiveObject>& target) {

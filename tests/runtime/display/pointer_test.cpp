@@ -147,6 +147,22 @@ TEST_F(PointerTest, OverOutPressReleaseClickInOrderWithTheRootCentredOnTheDevice
   EXPECT_FLOAT_EQ(stage->origin().y, 0);
 }
 
+TEST_F(PointerTest, AFingerAlsoSendsTheTouchNamesAfterTheMouseOnes) {
+  auto a = std::dynamic_pointer_cast<Sprite>(stage->addChild(sprite("a")));
+  a->addChild(square(0, 0, 100));
+  std::vector<std::string> log;
+  for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::TOUCH_BEGIN, MouseEvent::CLICK,
+                           MouseEvent::TOUCH_TAP}) {
+    a->addEventListener(type, {}, [&log](Event& e) { log.push_back(e.type()); });
+  }
+  host.input.emplace_back(PointerInput{PointerInput::Kind::Down, 10, 10, true});
+  host.input.emplace_back(PointerInput{PointerInput::Kind::Up, 10, 10, true});
+  host.press(10, 10);  // the mouse sends no touch names
+  stage->step();
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"mouseDown", "touchBegin", "click", "touchTap", "mouseDown"}));
+}
+
 TEST_F(PointerTest, OverIsRefreshedOnceAFrameWhenThingsMoveUnderARestingPointer) {
   auto a = std::dynamic_pointer_cast<Sprite>(stage->addChild(sprite("a")));
   a->addChild(square(0, 0, 100));

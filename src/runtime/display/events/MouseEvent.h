@@ -2,6 +2,8 @@
 // A pointer event: the one pointer (mouse or first finger) pressed, moved, released, clicked,
 // or came over or went out of an object. Coordinates are those of the display root.
 
+#include <string_view>
+
 #include "runtime/display/events/Event.h"
 
 namespace umbrakor::runtime {
@@ -18,6 +20,19 @@ class MouseEvent : public Event {
   static constexpr const char* MOUSE_OUT = "mouseOut";
   static constexpr const char* ROLL_OVER = "rollOver";
   static constexpr const char* ROLL_OUT = "rollOut";
+  // The same moments under their touch names, sent after the mouse ones when a finger is the
+  // pointer, for code that listens in touch terms.
+  static constexpr const char* TOUCH_BEGIN = "touchBegin";
+  static constexpr const char* TOUCH_END = "touchEnd";
+  static constexpr const char* TOUCH_MOVE = "touchMove";
+  static constexpr const char* TOUCH_TAP = "touchTap";
+  static constexpr const char* TOUCH_OVER = "touchOver";
+  static constexpr const char* TOUCH_OUT = "touchOut";
+  static constexpr const char* TOUCH_ROLL_OVER = "touchRollOver";
+  static constexpr const char* TOUCH_ROLL_OUT = "touchRollOut";
+
+  /// The touch name of a mouse event type, or null.
+  [[nodiscard]] static const char* touchName(std::string_view mouseType);
 
   MouseEvent(std::string type, bool bubbles, float stageX, float stageY)
       : Event(std::move(type), bubbles), stageX_(stageX), stageY_(stageY) {}

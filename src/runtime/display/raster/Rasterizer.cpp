@@ -148,10 +148,13 @@ void compositeRow(std::vector<std::uint8_t>& pixels, int width, int y,
                         static_cast<std::size_t>(x)) *
                        4];
     const float keep = 1 - a;
-    px[0] = static_cast<std::uint8_t>(std::lround(r * a + px[0] * keep));
-    px[1] = static_cast<std::uint8_t>(std::lround(g * a + px[1] * keep));
-    px[2] = static_cast<std::uint8_t>(std::lround(b * a + px[2] * keep));
-    px[3] = static_cast<std::uint8_t>(std::lround(255 * a + px[3] * keep));
+    auto over = [keep](float src, std::uint8_t dst) {
+      return static_cast<std::uint8_t>(std::lround(src + static_cast<float>(dst) * keep));
+    };
+    px[0] = over(r * a, px[0]);
+    px[1] = over(g * a, px[1]);
+    px[2] = over(b * a, px[2]);
+    px[3] = over(255 * a, px[3]);
   }
 }
 
