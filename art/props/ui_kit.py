@@ -114,6 +114,14 @@ def medallion(L, x, y, r, face=LEATHER_DARK, rim=BRASS):
         rivet(L, x + np.cos(a) * r * 0.9, y + np.sin(a) * r * 0.9, r * 0.07, "c8a860")
 
 
+def plate(L, w=150, h=70):
+    """A button plate: dark wood in a brass frame."""
+    outer = polygon([(-w / 2, -h / 2 + 8), (-w / 2 + 8, -h / 2), (w / 2 - 8, -h / 2), (w / 2, -h / 2 + 8), (w / 2, h / 2 - 8), (w / 2 - 8, h / 2), (-w / 2 + 8, h / 2), (-w / 2, h / 2 - 8)])
+    L.part(outer, "3a2818", bevel=8, rough=1.1, grain="h", chip=0.6, ink=1.3, shadow=6)
+    inner = polygon([(-w / 2 + 6, -h / 2 + 11), (-w / 2 + 11, -h / 2 + 6), (w / 2 - 11, -h / 2 + 6), (w / 2 - 6, -h / 2 + 11), (w / 2 - 6, h / 2 - 11), (w / 2 - 11, h / 2 - 6), (-w / 2 + 11, h / 2 - 6), (-w / 2 + 6, h / 2 - 11)])
+    brass_frame(L, outer, inner, bevel=2.5)
+
+
 # --- emblems: drawn signs, never words -------------------------------------------
 
 def cross(L, x, y, s, col="c8c0b0", **kw):

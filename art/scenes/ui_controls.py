@@ -8,7 +8,7 @@ import numpy as np
 
 from painter import Layer, box, curve, ellipse, mirrored, polygon, spline, tube
 from props.ui_kit import (BRASS, IRON, LEATHER_DARK, PARCHMENT, WAX, arrow, brass_frame, cross, flourish, glow_disc, horn,
-                          iron_band, medallion, note, parchment, planks, rivet, tick)
+                          iron_band, medallion, note, parchment, planks, plate, rivet, tick)
 from props.ui_movie import Picture, Sheet, Symbol, lit, span
 
 FOLDER = "ui"
@@ -105,14 +105,6 @@ def popup_board(L, w=640, h=470):
     for (cx, cy) in ((x0 + 18, y0 + 18), (x1 - 18, y0 + 18), (x0 + 18, y1 - 18), (x1 - 18, y1 - 18)):
         L.part(polygon([(cx - 16, cy - 16), (cx + 16, cy - 16), (cx + 16, cy + 16), (cx - 16, cy + 16)]), "5a5a60", metal=0.8, bevel=4, chip=0.6, ink=1.1, shadow=4)
         rivet(L, cx, cy, 4, "8a8a90")
-
-
-def plate(L, w=150, h=70):
-    """A button plate: dark wood in a brass frame."""
-    outer = polygon([(-w / 2, -h / 2 + 8), (-w / 2 + 8, -h / 2), (w / 2 - 8, -h / 2), (w / 2, -h / 2 + 8), (w / 2, h / 2 - 8), (w / 2 - 8, h / 2), (-w / 2 + 8, h / 2), (-w / 2, h / 2 - 8)])
-    L.part(outer, "3a2818", bevel=8, rough=1.1, grain="h", chip=0.6, ink=1.3, shadow=6)
-    inner = polygon([(-w / 2 + 6, -h / 2 + 11), (-w / 2 + 11, -h / 2 + 6), (w / 2 - 11, -h / 2 + 6), (w / 2 - 6, -h / 2 + 11), (w / 2 - 6, h / 2 - 11), (w / 2 - 11, h / 2 - 6), (-w / 2 + 11, h / 2 - 6), (-w / 2 + 6, h / 2 - 11)])
-    brass_frame(L, outer, inner, bevel=2.5)
 
 
 def castle(L, s=1.0, col="d0c8b8"):

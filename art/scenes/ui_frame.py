@@ -11,7 +11,7 @@ import numpy as np
 from painter import Layer, Light, box, curve, ellipse, flame, polygon, spline, tube
 from props.ui_kit import BRASS, IRON, cross, glow_disc, iron_band, medallion, parchment, planks, rivet
 from props.ui_movie import Picture, Sheet, Symbol, lit, span
-import ui_title
+from props.ui_lettering import lettering, word_width
 
 FOLDER = "ui"
 COLS = [0, 102, 204, 306, 408, 510, 612, 714, 816, 918, 1024]
@@ -100,10 +100,10 @@ def paint(scene):
     # preloader: 520 x 490, the title over a guttering candle
     pre = Symbol("Preloader_art", frames=24)
     L = Layer(0, 0, 520, 490, seed="ui/preloader")
-    width = sum(ui_title.glyph_outlines(ch, 120 * (1.25 if i == 0 else 1))[1] - 2 for i, ch in enumerate(ui_title.WORD))
+    width = word_width(120)
     k = 0.8
     with L.at(260 - k * (width / 2 + 10), 120, k):
-        ui_title.lettering(L, 10, 0, 120)
+        lettering(L, 10, 0, 120)
     with L.at(260, 250, 1.3):
         candle(L, 0, 0)
     back = lit(L, [Light(260, 240, 80, "ffb466", 5.5, 200), Light(-200, -300, 300, "ffc890", 1.6, 900)])

@@ -9,6 +9,7 @@ import numpy as np
 from painter import Layer, box, curve, ellipse, polygon, spline, tube
 from props.ui_kit import BRASS, IRON, LEATHER_DARK, PARCHMENT, brass_frame, flourish, iron_band, leather, parchment, planks, rivet, stitches
 from props.ui_movie import Sheet, Symbol, lit, span, ui_lights
+from props.ui_kit import arrow, plate
 
 FOLDER = "ui"
 BAR = (112, 912, 72)  # the comment bar's x range and height at one line of text
@@ -116,6 +117,20 @@ def paint(scene):
     dp.place("txt", text="", x=240, y=-150, size=(744, 126), font="CommentFont", fontSize=24, color="#2b1a10",
              align="left", wrap=True)
     sheet.add(dp)
+
+    # story text over the cutscene: a text block and, beneath it, the drawn button to go on
+    L = Layer(-96, -44, 192, 88, seed="ui/cutscene_button")
+    plate(L, 176, 70)
+    with L.at(0, 0, 0.8, 0):
+        arrow(L, 1.0, "dcd2c0")
+    cs = Symbol("CutsceneTextClip_art", frames=1)
+    cs.place("txt", text="", x=112, y=160, size=(800, 40), font="BookFont", fontSize=24, color="#ffffff", align="center", wrap=True)
+    btn = sheet.picture(lit(L), "cutscene_button")
+    btn["x"] += 512
+    btn["y"] += 660
+    cs.place("btnBG", **btn)
+    cs.place("btnTxt", text="", x=432, y=646, size=(160, 28), font="CommentFont", fontSize=20, color="#f8f8f8", align="center")
+    sheet.add(cs)
 
     gt = Symbol("GameTextClip_art", frames=1)
     gt.place("sample_txt", text="", x=0, y=0, size=(400, 40), font="CommentFont", fontSize=24, color="#f8f8f8",
