@@ -86,8 +86,8 @@ SoundChannelPtr Mixer::play(GeneratedStream stream, const SoundTransform& transf
   if (index < 0) return nullptr;
   MixerVoice& voice = *voices_[static_cast<std::size_t>(index)];
   voice.isStream = true;
-  voice.ringFrames =
-      static_cast<std::size_t>(streamLead_) + 2 * static_cast<std::size_t>(stream.blockFrames);
+  const auto block = static_cast<std::size_t>(stream.blockFrames);
+  voice.ringFrames = (static_cast<std::size_t>(streamLead_) / block + 2) * block;
   voice.ring.assign(voice.ringFrames * kChannels, 0.0f);
   voice.written.store(0, std::memory_order_relaxed);
   voice.read.store(0, std::memory_order_relaxed);
@@ -176,47 +176,38 @@ void Mixer::refillStreams() {
 
 void Mixer::refillStream(MixerVoice& voice) {
   if (voice.streamEnding.load(std::memory_order_relaxed)) return;
-  const int block = voice.stream.blockFrames;
-  scratch_.resize(static_cast<std::size_t>(block) * kChannels);
+  const auto block = static_cast<std::uint64_t>(voice.stream.blockFrames);
   for (;;) {
+    // Whole blocks only, and the ring holds a whole number of them, so a block never wraps.
     const auto written = voice.written.load(std::memory_order_relaxed);
     const auto queued = written - voice.read.load(std::memory_order_acquire);
-    if (queued + static_cast<std::uint64_t>(block) > voice.ringFrames ||
-        queued >= static_cast<std::uint64_t>(streamLead_)) {
+    if (queued + block > voice.ringFrames || queued >= static_cast<std::uint64_t>(streamLead_)) {
       return;
     }
-    const int got = fillBlock(voice, block);
-    copyIntoRing(voice, written, got);
+    const int got = fillBlock(voice, static_cast<std::size_t>(written % voice.ringFrames));
     voice.written.store(written + static_cast<std::uint64_t>(got), std::memory_order_release);
-    if (got < block) {
+    if (static_cast<std::uint64_t>(got) < block) {
       voice.streamEnding.store(true, std::memory_order_release);
       return;
     }
   }
 }
 
-int Mixer::fillBlock(MixerVoice& voice, int block) {
+int Mixer::fillBlock(MixerVoice& voice, std::size_t ringFrame) {
   if (!alive(voice.stream.owner)) return 0;
-  std::fill(scratch_.begin(), scratch_.end(), 0.0f);
+  const int block = voice.stream.blockFrames;
+  // The device reads only frames already published, so this part of the ring is ours.
+  const std::span<float> out =
+      std::span<float>(voice.ring)
+          .subspan(ringFrame * kChannels, static_cast<std::size_t>(block) * kChannels);
+  std::fill(out.begin(), out.end(), 0.0f);
   // Hold a copy of the callback: it may stop its own channel or start others.
   const StreamFill fill = voice.stream.fill;
   try {
-    return std::clamp(fill(std::span<float>(scratch_), block), 0, block);
+    return std::clamp(fill(out, block), 0, block);
   } catch (...) {
     report(std::current_exception());
     return 0;
-  }
-}
-
-void Mixer::copyIntoRing(MixerVoice& voice, std::uint64_t written, int frames) {
-  for (int done = 0; done < frames;) {
-    const auto offset =
-        static_cast<std::size_t>((written + static_cast<std::uint64_t>(done)) % voice.ringFrames);
-    const int count = std::min(frames - done, static_cast<int>(voice.ringFrames - offset));
-    std::copy_n(scratch_.begin() + static_cast<std::ptrdiff_t>(done) * kChannels,
-                static_cast<std::ptrdiff_t>(count) * kChannels,
-                voice.ring.begin() + static_cast<std::ptrdiff_t>(offset * kChannels));
-    done += count;
   }
 }
 

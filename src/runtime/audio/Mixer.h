@@ -78,8 +78,7 @@ class Mixer {
   int startVoice(const SoundTransform& transform);
   void refillStreams();
   void refillStream(MixerVoice& voice);
-  int fillBlock(MixerVoice& voice, int block);
-  void copyIntoRing(MixerVoice& voice, std::uint64_t written, int frames);
+  int fillBlock(MixerVoice& voice, std::size_t ringFrame);
   void advanceSilently();
   void collectEnded();
   void deliverCompletions();
@@ -91,7 +90,6 @@ class Mixer {
   std::vector<std::shared_ptr<MixerVoice>> voices_;  // fixed: kMaxVoices, made once
   std::vector<SoundChannelPtr> channels_;            // per voice, game thread only
   std::vector<SoundChannelPtr> pendingCompletions_;
-  std::vector<float> scratch_;  // game-thread buffer for silent advance and stream fills
   std::atomic<float> master_{1.0f};
   bool deviceOpen_ = false;
   double lastClock_ = 0;
