@@ -171,11 +171,11 @@ def speech_bell(rng):
     beating slowly as it hums under the words."""
     f = 392.0
     ratios = [1.0, 1.006, 2.71, 2.725, 5.13, 8.3, 12.1]
-    t60s = [2.6, 2.6, 1.5, 1.5, 0.8, 0.45, 0.25]
-    amps = [1.0, 0.7, 0.55, 0.4, 0.3, 0.15, 0.08]
+    t60s = [2.4, 2.4, 2.0, 2.0, 1.4, 0.9, 0.5]
+    amps = [0.7, 0.5, 0.8, 0.6, 0.5, 0.3, 0.15]
     body = modes([f * r for r in ratios], t60s, amps, 2.6, rng)
     felt = lowpass(noise(rng, 0.03), 1800) * decay_env(seconds(0.03), 0.01)
-    return add(strike(body, 0.45, rng) * ar_env(2.6, 0.003, 0.8, 1.0), 0.15 * _n(felt))
+    return add(strike(body, 0.85, rng) * ar_env(2.6, 0.003, 0.8, 1.0), 0.15 * _n(felt))
 
 
 @recipe
@@ -199,8 +199,9 @@ def ratchet_tick(rng):
 
 @recipe
 def toll(rng):
-    """The game starts: a great bronze bell, far off across the castle's courtyard."""
-    f = 98.0
+    """The game starts: a great bronze bell in D, the music's key, far off across the castle's
+    courtyard."""
+    f = 146.8
     ratios = [0.5, 1.0, 1.19, 1.5, 2.0, 2.5, 2.66, 3.01, 4.1, 5.3]   # hum, prime, minor third, fifth...
     t60s = [7.0, 5.0, 4.2, 3.5, 3.0, 2.2, 2.0, 1.6, 1.0, 0.7]
     amps = [0.5, 1.0, 0.7, 0.35, 0.6, 0.3, 0.25, 0.2, 0.15, 0.1]
@@ -596,7 +597,7 @@ def title_rise(rng):
     """The title appears: a cold gust rises into a low bronze swell."""
     dur = 3.2
     gust = whoosh(rng, dur, [(0, 400), (1.0, 1600), (dur, 600)], [(0, 0), (0.9, 1), (2.2, 0.3), (dur, 0)], 0.6)
-    f = 55.0
+    f = 73.4
     body = modes([f, f * 2.0, f * 2.41, f * 3.0, f * 4.05], [4, 3, 2.5, 2, 1.4], [1, 0.5, 0.35, 0.25, 0.12], dur, rng)
     swell = body * curve([(0, 0), (0.8, 1), (2.0, 0.6), (dur, 0)], seconds(dur))
     return mix([(0, gust, 0.6), (0, _n(swell), 0.7)])

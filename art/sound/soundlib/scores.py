@@ -80,9 +80,9 @@ THEME = "A3:1 D4:1 F4:1.5 E4:0.5 | D4:1 C4:1 A3:2 | Bb3:1 A3:1 G3:1.5 F3:0.5 | E
 # Its answer, climbing where the theme falls.
 ANSWER = "D4:1 F4:1 A4:1.5 G4:0.5 | F4:1 E4:1 D4:2 | G4:1 F4:1 E4:1 D4:1 | C#4:2 E4:1 A3:1"
 # The theme in the relative major.
-THEME_MAJOR = "C4:1 F4:1 A4:1.5 G4:0.5 | F4:1 E4:1 C4:2 | D4:1 C4:1 Bb3:1.5 A3:0.5 | G3:1 A3:0.5 G3:0.5 F3:2"
+THEME_MAJOR = "C4:1 F4:1 A4:1.5 G4:0.5 | F4:1 E4:1 C4:2 | D4:1 C4:1 Bb3:1.5 A3:0.5 | G3:1 A3:0.5 G3:0.5 E3:2"
 # The theme as a lullaby in 3/4: two bars of 3 for each bar of 4.
-LULLABY = ("A4:1 D5:1 F5:1 | E5:2 D5:1 | C5:1 A4:2 | r:3 | Bb4:1 A4:1 G4:1 | F4:2 E4:1 | F4:1 E4:1 D4:1 | r:3")
+LULLABY = ("A4:1 D5:1 F5:1 | E5:2 D5:1 | C5:1 A4:2 | r:3 | Bb4:1 A4:1 G4:1 | F4:2 E4:1 | E4:1 F4:1 E4:1 | r:3")
 LULLABY_FLAT = ("F4:1 Bb4:1 D5:1 | C5:2 Bb4:1 | A4:1 F4:2 | r:3 | G4:1 F4:1 Eb4:1 | D4:2 C#4:1 | D4:1 E4:1 A3:1 | r:3")
 
 
@@ -103,12 +103,12 @@ def _menu():
 
 def _intro():
     # 28 bars of 3/4: two verses of the lullaby, then the hermit's warning, then the theme.
-    h1 = "i i iv i VI iv V V"
-    h2 = "VI VI iv iv i i6 V V"
+    h1 = "i i v i VI iv V V"
+    h2 = "VI VI III iv iv i6 V V"
     h3 = "iv i N V  i VI V7 i"
     h4 = "i iv"
     harmony = " ".join([h1, h2, h3, h4])
-    warning = ("D3:3!58 | F3:2 E3:1 | D3:3 | A2:3 | Bb2:2 A2:1 | G2:2 F2:1 | E2:3 | A2:3")
+    warning = ("D3:3!58 | F3:2 E3:1 | Eb3:3 | A2:3 | Bb2:2 A2:1 | G2:2 F2:1 | E2:3 | A2:3")
     return Piece("intro", 76, [
         Voice(CHOIR, pad(harmony, 3, 36), volume=72, pan=64),
         Voice(MUSIC_BOX, " ".join([LULLABY, LULLABY_FLAT, rest(24),
@@ -154,7 +154,7 @@ def _chapel():
     harmony = "i v iv V  VI III N V  i iv6 VII III  N i"
     hymn = ("A3:2!52 D4:2 | F4:3 E4:1 | D4:2 C4:2 | A3:4 | Bb3:2 A3:2 | G3:3 F3:1 | "
             "Eb4:2 D4:2 | C#4:4 | D4:2 F4:2 | G4:3 F4:1 | E4:2 D4:2 | C4:4 | Bb3:2 G3:2 | A3:4")
-    violin = (rest(24) + " | A4:2!46 D5:2 F5:3 E5:1 | D5:2 C5:2 A4:4 | Bb4:3 A4:1 G4:2 F4:2 | E4:2 G4:2 A4:4")
+    violin = rest(32) + " | A4:2!46 D5:2 F5:3 E5:1 | D5:2 C5:2 A4:4 | Bb4:3 A4:1 G4:2 F4:2"
     return Piece("chapel", 46, [
         Voice(ORGAN, pad(harmony, 4, 40), volume=56, pan=64),
         Voice(CHOIR, hymn, volume=84, pan=54, legato=1.0),
