@@ -14,9 +14,7 @@ std::optional<TextResult> layoutText(const TextRequest& request, bool withImage)
   style.font = request.font;
   style.size = request.size;
   style.color = request.color;
-  style.align = request.align == 1   ? TextAlign::Center
-                : request.align == 2 ? TextAlign::Right
-                                     : TextAlign::Left;
+  style.align = request.align;
   style.leading = request.leading;
   style.italic = request.italic;
   style.bold = request.bold;

@@ -1,11 +1,12 @@
 #pragma once
-// The display's narrow door to the text module: a text field's request in plain values, so that
-// the field's own code and the renderer's headers never meet.
+// The display's narrow door to the text module: a text field's request in plain values, and the
+// picture and measures that come back.
 
 #include <optional>
 #include <string>
 
 #include "runtime/render/Image.h"
+#include "runtime/render/TextAlign.h"
 
 namespace umbrakor::runtime {
 
@@ -19,7 +20,7 @@ struct TextRequest {
   std::string font;
   float size = 20;
   unsigned color = 0xffffff;
-  int align = 0;  ///< 0 left, 1 centre, 2 right
+  TextAlign align = TextAlign::Left;
   float leading = 0;
   bool italic = false;
   bool bold = false;

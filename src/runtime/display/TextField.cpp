@@ -21,7 +21,7 @@ TextRequest requestFor(const TextData& d, float scale) {
   r.font = d.font;
   r.size = d.fontSize;
   r.color = d.color;
-  r.align = d.align == TextAlign::Center ? 1 : d.align == TextAlign::Right ? 2 : 0;
+  r.align = d.align;
   r.leading = d.leading;
   r.italic = d.italic;
   r.bold = d.bold;
@@ -65,7 +65,9 @@ void TextField::layout(float scale) const {
     if (!cache_->measured) cache_->measured = layoutText(requestFor(data_, 1), false);
     return;
   }
-  if (cache_->drawnScale != scale) {
+  // A scale within a hundredth of the last one reuses its picture, so a zoom in progress does
+  // not lay the text out on every frame.
+  if (std::abs(cache_->drawnScale - scale) > 0.01F * scale) {
     cache_->drawn = layoutText(requestFor(data_, scale), true);
     cache_->drawnScale = scale;
   }
