@@ -143,6 +143,19 @@ TEST_F(StageTest, BoundsAreTransformedIncludeHiddenChildrenAndSettingOneScales) 
   EXPECT_NEAR(back.y, 0, 1e-3);
 }
 
+TEST_F(StageTest, HitTestPointByBoundsOrByWhatIsDrawn) {
+  auto shape = std::make_shared<Shape>();
+  ShapeData triangle;
+  triangle.path = {{'M', {0, 0}}, {'L', {100, 0}}, {'L', {0, 100}}, {'Z', {}}};
+  shape->addFill(triangle);
+  shape->setX(50);
+  stage->addChild(shape);
+  EXPECT_TRUE(shape->hitTestPoint(60, 10, true));
+  EXPECT_TRUE(shape->hitTestPoint(140, 90, false));  // inside the bounds
+  EXPECT_FALSE(shape->hitTestPoint(140, 90, true));  // but off the fill
+  EXPECT_FALSE(shape->hitTestPoint(40, 10, false));
+}
+
 TEST_F(StageTest, TheTreeLetsGoOfARemovedObjectAtTheFramesEnd) {
   std::weak_ptr<DisplayObject> watch;
   {

@@ -162,6 +162,27 @@ TEST_F(TimelineTest, KeysInterpolateWithTheLaterKeysEase) {
   EXPECT_FLOAT_EQ(clip->child("dot")->x(), 100);
 }
 
+TEST_F(TimelineTest, APictureSequenceShowsOnePicturePerFrameOfItsPlaceLooping) {
+  std::vector<std::string> asked;
+  scope.setImageSource([&](const std::string& path) {
+    asked.push_back(path);
+    return std::make_shared<Image>(1, 1, std::vector<std::uint8_t>(4, 255));
+  });
+  auto s = symbol("flame", 6);
+  PlaceData p;
+  p.name = "fire";
+  p.content = ImageSequenceRef{"fx/flame_%02d.webp", 3, 20, 40};
+  p.from = 2;
+  p.to = 6;
+  s->places = {p};
+  auto clip = make<MovieClip>(s);
+  stage->addChild(clip);
+  for (int i = 0; i < 5; ++i) frame();  // frames 2 to 6 are drawn
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"fx/flame_01.webp", "fx/flame_02.webp", "fx/flame_03.webp",
+                                      "fx/flame_01.webp", "fx/flame_02.webp"}));
+}
+
 TEST_F(TimelineTest, ScriptsThatJumpInACircleStopAndAreReported) {
   auto s = symbol("loop", 2);
   s->scripts[1] = {action(Verb::GotoAndPlay, "2")};
