@@ -68,6 +68,18 @@ class Loops(unittest.TestCase):
             self.assertTrue(np.array_equal(stream[p * n:(p + 1) * n], body))
 
 
+class Loudness(unittest.TestCase):
+    def test_k_weighted_loudness_of_known_signals(self):
+        t = np.arange(44100 * 5) / 44100
+        tone = 0.1 * np.sin(2 * np.pi * 997 * t)
+        cases = (("a 997 Hz tone at -20 dBFS", tone, -23.0),
+                 ("the same in both channels", np.stack([tone, tone], 1), -20.0),
+                 ("with a near-silent half, which the gate leaves out", np.concatenate([tone, 1e-3 * tone]), -23.0))
+        for what, x, lufs in cases:
+            with self.subTest(what):
+                self.assertAlmostEqual(measure.loudness(x), lufs, delta=0.15)
+
+
 CONFIG = """<?xml version="1.0" encoding="utf-8"?>
 <data xmlns:en="urn:x">
   <config>
