@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "AudioTestSupport.h"
 #include "runtime/core/LoadError.h"
@@ -127,6 +128,25 @@ TEST(Mp3Decoder, FaultyDataIsALoadErrorNeverACrash) {
     tagged.insert(tagged.end(), tail.begin(), tail.end());
     if (tail == "TAG") tagged.resize(good.size() + 128, ' ');
     EXPECT_EQ(Mp3Decoder::decode(tagged, "tagged.mp3")->frames(), 1152U * 41) << tail;
+  }
+}
+
+TEST(Mp3Decoder, DamagedFilesDecodeOrFailCleanly) {
+  // Seeded damage anywhere in the file: headers, side info, the info frame, audio data.
+  const auto good = loopMp3();
+  std::mt19937 random(7);
+  for (int round = 0; round < 150; ++round) {
+    std::vector<std::uint8_t> bytes = good;
+    const int hits = 1 + round % 8;
+    for (int i = 0; i < hits; ++i) {
+      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    }
+    try {
+      const SoundPtr sound = Mp3Decoder::decode(bytes, "damaged.mp3");
+      EXPECT_GT(sound->frames(), 0U);
+    } catch (const LoadError&) {
+      // A refusal is fine; any other exception, a crash or a hang is not.
+    }
   }
 }
 
