@@ -168,3 +168,13 @@ class Sheet:
             names = sorted(f[:-3] for f in os.listdir(SCENES) if f.startswith(index + "_") and f.endswith(".py"))
             inc = "".join('  <include file="%s/%s.places.movie"/>\n' % (self.folder, n) for n in names)
             self.scene.files["%s/%s.places.movie" % (self.folder, index)] = ("<movie>\n" + inc + "</movie>\n").encode("utf-8")
+
+
+def with_shadow(pic, dx=3.0, dy=5.0, soften=4.0, strength=0.55, pad=14):
+    """The picture over its own soft drop shadow, so a control stands clear of a busy scene behind it."""
+    from painter import drop_shadow, over
+
+    m = int(pad * SCALE)
+    rgba = np.pad(pic.rgba, ((m, m), (m, m), (0, 0)))
+    shadow = drop_shadow(rgba[..., 3], dx, dy, soften, strength)
+    return Picture(over(shadow, rgba), pic.x - pad, pic.y - pad)

@@ -6,7 +6,7 @@ import numpy as np
 
 from painter import Layer, box, curve, ellipse, polygon, tube
 from props.ui_kit import BRASS, rivet
-from props.ui_movie import lit
+from props.ui_movie import lit, with_shadow
 
 BONE = "dccfae"
 R = 44  # half the painted square; items stay inside +-38
@@ -104,4 +104,4 @@ def paint(item_id, seed_prefix="item"):
     name, fn = ITEMS[item_id]
     L = Layer(-R, -R, 2 * R, 2 * R, seed=seed_prefix + ":" + name)
     fn(L)
-    return name, lit(L)
+    return name, with_shadow(lit(L), 2, 4, 3, 0.5)

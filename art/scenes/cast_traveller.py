@@ -60,13 +60,14 @@ def side(L):
         L.fold(p, 7)
     L.part(tube(curve([(20, -246), (44, -238), (66, -228), (86, -214)]), 13, 12, 9, 3), SCARF, **CL)
     L.part(spline("-26,-254 8,-258 30,-248 26,-236 -4,-232 -26,-238"), SCARF, bevel=9, **CL)
+    L.part(tube(curve([(14, -306), (34, -288), (44, -262), (48, -236)]), 14, 12, 9, 4), HOOD, **CL)
     L.part(spline("-34,-252 -40,-280 -24,-304 6,-312 24,-296! 36,-270 30,-246 0,-240"), HOOD, bevel=24, **CL)
     L.fold("6,-306 16,-278 22,-250", 7)
     L.part(spline("-40,-256 -42,-278 -30,-292 -24,-274 -24,-258"), "0a0a0c", ink=0, shadow=0)
-    L.part(spline("-44,-270 -37,-266 -37,-258 -43,-258"), SKIN, ink=0.6, shadow=0)
+    L.part(spline("-46,-272 -38,-268 -36,-260 -40,-254 -44,-256"), SKIN, ink=0.7, shadow=0)
 
 
-def front(L, back=False):
+def front(L, back=False, staff_side=1):
     """Facing the player, or (back=True) seen from behind."""
     for f in (1, -1):
         leg(L, (f * 12, -132), (f * 15, -70), (f * 17, -2), f * 0.45)
@@ -86,7 +87,7 @@ def front(L, back=False):
     for f in (1, -1):
         L.part(tube(curve([(f * 34, -224), (f * 46, -184), (f * 48, -144)]), 18, 15, 13), COAT_DARK, **CL)
         hand(L, f * 49, -140)
-    staff(L, (60, -262), (64, -2))
+    staff(L, (60 * staff_side, -262), (64 * staff_side, -2))
     L.part(mirrored("0,-250 36,-242 56,-214 64,-178! 34,-186 0,-180"), CAPE, bevel=20, **CL)
     for p in ("-28,-238 -40,-208 -46,-184", "28,-238 40,-208 46,-184"):
         L.fold(p, 7)
@@ -105,9 +106,9 @@ def front(L, back=False):
 
 def door(L):
     """From behind, the right hand raised flat against the door."""
-    front(L, back=True)
-    L.part(tube(curve([(34, -226), (44, -262), (42, -290)]), 17, 14, 12), COAT_DARK, **CL)
-    hand(L, 42, -296)
+    front(L, back=True, staff_side=-1)
+    L.part(tube(curve([(34, -228), (58, -258), (64, -300)]), 18, 15, 13), COAT_DARK, **CL)
+    L.part(spline("56,-296 62,-318 70,-322 74,-312 72,-294"), SKIN, **CL)
 
 
 def lights(L):

@@ -7,7 +7,7 @@ import numpy as np
 
 from painter import Layer, box, ellipse, tube
 from props.ui_kit import BRASS, LEATHER, LEATHER_DARK, cross, glow_disc, leather, parchment, rivet, scuffs, stitches
-from props.ui_movie import Picture, Sheet, Symbol, lit, pivot, span
+from props.ui_movie import Picture, Sheet, Symbol, lit, pivot, span, with_shadow
 import _ui_items as items
 
 FOLDER = "ui"
@@ -94,6 +94,8 @@ def paint(scene):
     P["bag_name_plate"] = _pic("bag_name_plate", -350, -85, 230, 80, name_plate)
     P["bag_x_btn"] = _pic("bag_x_btn", -34, -34, 68, 68, x_button)
     P["item_count"] = _pic("item_count", -20, -20, 40, 40, count_badge)
+    for k in ("bag_closed", "bag_open", "bag_back_closed", "bag_back_open", "bag_name_plate", "bag_x_btn"):
+        P[k] = with_shadow(P[k])
     places = {k: sheet.picture(v, k) for k, v in P.items()}
     glow = Picture(glow_disc(200, 200, 100, 100, 70, "ffd890", 0.8), -162, -168)
     places["bag_glow"] = sheet.picture(glow, "bag_glow")

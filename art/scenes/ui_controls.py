@@ -9,7 +9,7 @@ import numpy as np
 from painter import Layer, box, curve, ellipse, mirrored, polygon, spline, tube
 from props.ui_kit import (BRASS, IRON, LEATHER_DARK, PARCHMENT, WAX, arrow, brass_frame, cross, flourish, glow_disc, horn,
                           iron_band, medallion, note, parchment, planks, plate, rivet, tick)
-from props.ui_movie import Picture, Sheet, Symbol, lit, span
+from props.ui_movie import Picture, Sheet, Symbol, lit, span, with_shadow
 
 FOLDER = "ui"
 LANGS = ("pl", "en", "fr", "it", "es", "de", "ru", "tr", "br", "pt", "cs", "hu")
@@ -152,14 +152,14 @@ def paint(scene):
     # close-zoom arrow: origin at its top left, placed at the bottom centre of the screen
     L = Layer(-6, -6, 142, 92, seed="ui/zoom_arrow")
     zoom_arrow(L)
-    face = sheet.picture(lit(L), "zoom_arrow")
+    face = sheet.picture(with_shadow(lit(L)), "zoom_arrow")
     hover_button(sheet, "ArrowZoomOut_art", face, glow_for(sheet, "zoom_arrow_glow", -10, -20, 150, 120, 50), (0, 0, 130, 84))
 
     # options button: origin at its top right
     L = Layer(-90, -6, 96, 96, seed="ui/options")
     options_face(L)
     op = Symbol("OptionsIOSButton_art", frames=1, hit="area")
-    op.place("face", **sheet.picture(lit(L), "options_button"))
+    op.place("face", **sheet.picture(with_shadow(lit(L)), "options_button"))
     op.place("area", shape="box", x=-84, y=0, size=(84, 84), visible=False)
     sheet.add(op)
 

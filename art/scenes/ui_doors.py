@@ -7,7 +7,7 @@ import numpy as np
 
 from painter import Layer, curve, ellipse, polygon, tube
 from props.ui_kit import BRASS, IRON, arrow, glow_disc, padlock, rivet
-from props.ui_movie import Picture, Sheet, Symbol, lit, span
+from props.ui_movie import Picture, Sheet, Symbol, lit, span, with_shadow
 
 FOLDER = "ui"
 DIRECTIONS = {"left": 180, "up": -90, "right": 0, "down": 90}
@@ -64,7 +64,7 @@ def paint(scene):
             label = frame + ("_locked" if locked else "")
             L = Layer(-50, -50, 100, 100, seed="ui/door/" + label)
             icon(L, frame, locked)
-            pic = lit(L)
+            pic = with_shadow(lit(L))
             sym.label(label, f)
             sym.place("face", **span(f, f), mouse=False, **sheet.picture(pic, "door_" + label))
             sym.at(f, stop=True)

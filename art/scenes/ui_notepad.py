@@ -9,7 +9,7 @@ import numpy as np
 
 from painter import Layer, box, curve, ellipse, polygon, spline, tube
 from props.ui_kit import BRASS, LEATHER, PARCHMENT, arrow, glow_disc, leather, parchment, planks, rivet, scuffs, stitches
-from props.ui_movie import Picture, Sheet, Symbol, lit, pivot, span
+from props.ui_movie import Picture, Sheet, Symbol, lit, pivot, span, with_shadow
 
 FOLDER = "ui"
 X0, X1, HINGE, Y1 = 14, 118, -118, -12  # the pad's rectangle in button coordinates
@@ -50,8 +50,8 @@ def cover_out(L):
     L.line("48,-34 64,-62 84,-94", 1.0, 0.8)
     for x, y, sx, sy in ((X0, Y1, 1, -1), (X1, Y1, -1, -1)):
         brass_corner(L, x, y, sx, sy)
-    L.part(tube(curve([(X1 - 4, -66), (X1 + 8, -66)]), 10, 10), "2e1810", bevel=3, ink=1, shadow=2)
-    L.part([box(X1 + 2, -74, X1 + 14, -58), box(X1 + 5, -71, X1 + 11, -61)], BRASS, metal=1, bevel=2, ink=1, shadow=2)
+    L.part(spline("%d,-74 %d,-74! %d,-58! %d,-58" % (X1 - 10, X1 + 6, X1 + 6, X1 - 10)), "2e1810", bevel=3, ink=1.1, shadow=3)
+    L.part(ellipse(X1 - 1, -66, 3.4), BRASS, metal=1, ink=0.8, shadow=1.5)
 
 
 def binding(L):
@@ -124,7 +124,7 @@ def paint(scene):
                            ("notepad_quill", quill, (-16, -100, 76, 110))):
         L = Layer(*rect, seed="ui/" + name)
         fn(L)
-        pics[name] = sheet.picture(lit(L), name)
+        pics[name] = sheet.picture(with_shadow(lit(L)) if name != "notepad_quill" else lit(L), name)
     pics["notepad_glow"] = sheet.picture(Picture(glow_disc(200, 200, 100, 100, 60, "ffd890", 0.8), -34, -166), "notepad_glow")
 
     # glowing ink written in the air over the pad, revealed in four steps
@@ -183,7 +183,7 @@ def paint(scene):
         page_arrow(L, flip)
         s = Symbol(sym, frames=11, hit="area")
         s.label("over", 2).label("out", 7)
-        s.place("face", **sheet.picture(lit(L), file))
+        s.place("face", **sheet.picture(with_shadow(lit(L)), file))
         s.place("glow", blend="add", keys=[
             {"frame": 1, "alpha": 0}, {"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 0.5, "ease": "quad-out"},
             {"frame": 7, "alpha": 0.5}, {"frame": 11, "alpha": 0, "ease": "quad-in"}], **glow)

@@ -77,7 +77,7 @@ def portrait_back(L):
 def paint(scene):
     sheet = Sheet(scene)
     x0, x1, h = BAR
-    L = Layer(x0 - 8, -4, x1 - x0 + 16, h + 6, seed="ui/comment_bar")
+    L = Layer(x0 - 8, 0, x1 - x0 + 16, h, seed="ui/comment_bar")
     comment_bar(L)
     bar = sheet.picture(lit(L, ui_lights(L, 1.7, 1.0)), "comment_bar")
     bgs = Symbol("TopCommentPanel_bg_art", frames=1)
