@@ -88,6 +88,10 @@ TEST_F(StageTest, KeysGoToTheStageAndCallLaterRunsAtTheFramesEnd) {
     stage->callLater({}, [&] { log.push_back("later"); });
   });
   stage->addEventListener(Event::ENTER_FRAME, {}, [&](Event&) { log.push_back("frame"); });
+  {
+    auto owner = std::make_shared<Sprite>();
+    stage->callLater(owner->lifeToken(), [&] { log.push_back("lapsed"); });
+  }
   host.input.emplace_back(KeyInput{KeyCode::Back, true});
   frame();
   EXPECT_EQ(log, (std::vector<std::string>{"back", "frame", "later"}));

@@ -20,6 +20,10 @@ class Probe : public MovieClip {
     seenChild = child("lid") != nullptr;
     addHook("mark", [this](const std::string& arg) { calls.push_back(arg); });
   }
+  void stop() override {
+    calls.push_back("own stop");
+    MovieClip::stop();
+  }
   std::string seenName;
   bool seenChild = false;
   std::vector<std::string> calls;
@@ -181,6 +185,29 @@ TEST_F(TimelineTest, APictureSequenceShowsOnePicturePerFrameOfItsPlaceLooping) {
   EXPECT_EQ(asked,
             (std::vector<std::string>{"fx/flame_01.webp", "fx/flame_02.webp", "fx/flame_03.webp",
                                       "fx/flame_01.webp", "fx/flame_02.webp"}));
+}
+
+TEST_F(TimelineTest, AScriptsStopIsTheClassesOwnAndAThrowingHookEndsOnlyItsScript) {
+  auto s = fiveFrames("Probe");
+  s->scripts[3] = {action(Verb::Stop), action(Verb::Call, "mark", "3")};
+  auto clip = make<Probe>(s);
+  clip->gotoAndPlay(3);
+  EXPECT_EQ(clip->calls, (std::vector<std::string>{"1", "own stop", "3"}));
+  EXPECT_FALSE(clip->isPlaying());
+
+  class Thrower : public MovieClip {
+   public:
+    explicit Thrower(const ClipInit& init) : MovieClip(init) {
+      addHook("mark", [](const std::string&) { throw std::runtime_error("hook"); });
+    }
+  };
+  auto other = make<Probe>(fiveFrames("Probe"));
+  auto throwing = std::make_shared<Thrower>(ClipInit{fiveFrames(""), nullptr});
+  throwing->gotoAndStop(2);  // the pending first script, then frame 2's: each ends on its own
+  other->gotoAndStop(2);
+  EXPECT_EQ(throwing->currentFrame(), 2);
+  EXPECT_EQ(errors, (std::vector<std::string>{"hook", "hook"}));
+  EXPECT_EQ(other->calls, (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(TimelineTest, ScriptsThatJumpInACircleStopAndAreReported) {

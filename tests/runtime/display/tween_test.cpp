@@ -58,6 +58,20 @@ TEST_F(TweenTest, MovesByTimeAndCompletesOnce) {
   EXPECT_EQ(Tween::activeCount(), 0);
 }
 
+TEST_F(TweenTest, TweensStepInOrderOfCreationWhateverTheOrderTheyStarted) {
+  std::vector<std::string> log;
+  auto other = std::make_shared<Sprite>();
+  auto first =
+      Tween::make(target, 0.5, {{TweenProperty::X, 1}}, linear([&] { log.push_back("first"); }));
+  auto second =
+      Tween::make(other, 0.5, {{TweenProperty::X, 1}}, linear([&] { log.push_back("second"); }));
+  second->start();
+  first->start();
+  host.clock = 1;
+  stage->step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(TweenTest, TakesItsStartValueWhenTheDelayEnds) {
   auto o = linear();
   o.delay = 0.5;
