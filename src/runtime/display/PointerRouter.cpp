@@ -56,13 +56,16 @@ const char* MouseEvent::touchName(std::string_view mouseType) {
   return nullptr;
 }
 
-PointerRouter::Hit PointerRouter::search(const DisplayObject& object, Point root,
+PointerRouter::Hit PointerRouter::search(const DisplayObject& object, Point inParent, Point root,
                                          bool inputAllowed) const {
   if (!object.visible()) return {};
+  const Matrix m = object.matrix();
+  if (m.a * m.d - m.b * m.c == 0) return {};  // scaled to nothing: nowhere to be hit
+  const Point local = m.inverted().apply(inParent);
   if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-    return searchContainer(*c, root, inputAllowed);
+    return searchContainer(*c, local, root, inputAllowed);
   }
-  if (!object.hitsOwnDrawing(object.globalToLocal(root))) return {};
+  if (!object.hitsOwnDrawing(local)) return {};
   auto* interactive = dynamic_cast<InteractiveObject*>(const_cast<DisplayObject*>(&object));
   if (interactive != nullptr && inputAllowed && interactive->mouseEnabled()) {
     return {interactive, true};
@@ -70,9 +73,9 @@ PointerRouter::Hit PointerRouter::search(const DisplayObject& object, Point root
   return {nullptr, true};
 }
 
-PointerRouter::Hit PointerRouter::searchContainer(const DisplayObjectContainer& c, Point root,
-                                                  bool inputAllowed) const {
-  if (!c.pointerReaches(c.globalToLocal(root))) return {};
+PointerRouter::Hit PointerRouter::searchContainer(const DisplayObjectContainer& c, Point local,
+                                                  Point root, bool inputAllowed) const {
+  if (!c.pointerReaches(local)) return {};
   auto* self = const_cast<DisplayObjectContainer*>(&c);
   const bool inputSelf = inputAllowed && c.mouseEnabled();
   const bool inner = inputAllowed && c.mouseChildren();
@@ -84,7 +87,7 @@ PointerRouter::Hit PointerRouter::searchContainer(const DisplayObjectContainer& 
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const DisplayObject& child = **it;
     if (&child == area.get()) continue;
-    const Hit hit = search(child, root, inner);
+    const Hit hit = search(child, local, root, inner);
     if (hit.target != nullptr) return hit;
     if (!hit.drawn || area) continue;
     // A drawing counts for this container at once; a container's drawing that found no target
@@ -98,7 +101,7 @@ PointerRouter::Hit PointerRouter::searchContainer(const DisplayObjectContainer& 
 }
 
 std::shared_ptr<InteractiveObject> PointerRouter::targetAt(Point root) const {
-  const Hit hit = search(stage_, root, true);
+  const Hit hit = search(stage_, root, root, true);
   if (hit.target != nullptr) {
     if (auto held = holdOf(hit.target)) return held;
   }

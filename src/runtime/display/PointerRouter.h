@@ -30,8 +30,11 @@ class PointerRouter {
     InteractiveObject* target = nullptr;
     bool drawn = false;
   };
-  Hit search(const DisplayObject& object, Point root, bool inputAllowed) const;
-  Hit searchContainer(const DisplayObjectContainer& c, Point root, bool inputAllowed) const;
+  /// `inParent` is the point in the object's parent's coordinates; `root` the same point in the
+  /// root's, for hit areas that may stand anywhere.
+  Hit search(const DisplayObject& object, Point inParent, Point root, bool inputAllowed) const;
+  Hit searchContainer(const DisplayObjectContainer& c, Point local, Point root,
+                      bool inputAllowed) const;
   void updateOver(const std::shared_ptr<InteractiveObject>& target);
   void send(const std::shared_ptr<InteractiveObject>& target, const char* type, bool bubbles,
             InteractiveObject* related) const;
