@@ -147,7 +147,7 @@ def paint(scene):
     # portrait: helmet and shoulders, bottom centre on the origin, inside 152 x 182
     s, dy = 0.86, 0.86 * 212
     rect = (-80, -200, 160, 204)
-    chest_pl = _pic(sheet, "knight_portrait_chest", rect, lambda L: (cape(L), chest(L), arms(L), pauldrons(L)), s, dy)
+    chest_pl = _pic(sheet, "knight_portrait_chest", rect, lambda L: (cape(L), chest(L), pauldrons(L)), s, dy)
     head_pl = _pic(sheet, "knight_portrait_helmet", rect, helmet, s, dy)
     eye_pl = _pic(sheet, "knight_portrait_eyes", rect, eyes, s, dy)
     p = Symbol("Knight_portrait_art", frames=100)

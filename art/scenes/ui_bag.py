@@ -163,7 +163,7 @@ def paint(scene):
     z.place("front", **span(1, 1), **places["bag_closed"])
     z.place("front", **span(2, 60), **pivot(places["bag_open"], 0.5, 1), keys=[
         {"frame": 2}, {"frame": 17, "scaleY": 1}, {"frame": 18, "scaleY": 0.94, "ease": "quad-out"}, {"frame": 20, "scaleY": 1, "ease": "quad-in"}])
-    z.place("over", symbol="zasobnik_over_out_5_art", **span(1, 1), mouse=False, children=False)
+    z.place("over", symbol="zasobnik_over_out_5_art", mouse=False, children=False)
     z.place("name_mc", symbol="name_mc_7_art", mouse=False, children=False, visible=False)
     z.place("x_btn", symbol="Zasobnik_x_btn_art", x=-112, y=-128, visible=False)
     z.at(1, stop=True).at(2, stop=True).at(20, call="added").at(60, call="removed")
