@@ -32,9 +32,20 @@ def leg(L, hip, knee, foot, toe=-1.0):
     L.part(spline("%f,%f %f,%f %f,%f! %f,%f!" % (fx - 9, fy - 34, fx + 9, fy - 34, fx + 10 + max(0, -toe) * 0, fy, fx + toe * 20, fy)), BOOT, metal=0.25, **CL)
 
 
-def staff(L, top, bottom):
+def staff(L, top, bottom, lantern=True):
+    """A walking staff with a crook, and a small lantern hung from it: a warm point that finds the figure in the dark."""
     L.part(tube(curve([top, ((top[0] + bottom[0]) / 2 + 2, (top[1] + bottom[1]) / 2), bottom]), 8, 9, 7), STAFF, grain="v", **CL)
-    L.part(tube(curve([top, (top[0] - 6, top[1] - 8), (top[0] - 2, top[1] - 18)]), 9, 8, 5), STAFF, **CL)
+    s = -1 if top[0] < 0 else 1
+    hook = (top[0] + s * 16, top[1] - 10)
+    L.part(tube(curve([top, (top[0] + s * 4, top[1] - 16), (top[0] + s * 14, top[1] - 18), hook]), 9, 8, 7, 5), STAFF, **CL)
+    if lantern:
+        x, y = hook[0], hook[1] + 10
+        L.part(tube(curve([hook, (x, y)]), 2, 2), "3a3a3e", metal=0.8, ink=0.6, shadow=0)
+        L.part(spline("%f,%f %f,%f %f,%f! %f,%f!" % (x - 7, y + 2, x + 7, y + 2, x + 8, y + 24, x - 8, y + 24)), "ffc060", unlit=0.9, ink=1.2, shadow=2)
+        L.part(spline("%f,%f! %f,%f! %f,%f" % (x - 9, y + 4, x + 9, y + 4, x, y - 4)), "3a3a3e", metal=0.8, bevel=2, ink=1.0, shadow=1)
+        L.part(tube(curve([(x - 9, y + 25), (x + 9, y + 25)]), 4, 4), "3a3a3e", metal=0.8, ink=0.9, shadow=1)
+        for dx in (-4, 4):
+            L.part(tube(curve([(x + dx, y + 4), (x + dx, y + 23)]), 1.6, 1.6), "2a2a2e", metal=0.8, ink=0.3, shadow=0)
 
 
 def hand(L, x, y):

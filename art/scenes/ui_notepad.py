@@ -111,6 +111,22 @@ def backdrop(L):
     L.part(tube(curve([(516, 640), (522, 700), (548, 760), (572, 790)]), 13, 13, 12, 10), "6a1616", bevel=4, rough=0.6, ink=1.1, shadow=5)
     for side in (-1, 1):
         L.darken(L.mask(polygon([(512, 56), (512 + side * 60, 56), (512 + side * 60, 726), (512, 726)]), 30), 0.35)
+    # an ink pot and a candle stub on the desk, out in the wide margins
+    L.part(ellipse(-84, 700, 46, 14), "141014", ink=1.0, shadow=8, height=-0.2)
+    L.part(spline("-122,698! -126,650 -112,630 -100,626 -100,612! -68,612! -68,626 -56,630 -42,650 -46,698!"), "1e2a30", metal=0.6, rough=0.1, bevel=14, ink=1.4, shadow=8)
+    L.paint(ellipse(-104, 654, 8, 18), "8aa8c0", 0.35, 4, 0.3)
+    L.part(ellipse(-84, 612, 16, 5), "0a0a0c", ink=0.8, shadow=0)
+    L.part(tube(curve([(-84, 614), (-70, 560), (-48, 500), (-20, 452)]), 3, 4, 4, 2), "d8ccb4", ink=0.8, shadow=5)
+    for i in range(18):
+        t = 0.35 + i / 28
+        x, y = -84 + 64 * t, 614 - 162 * t
+        for sd in (1, -1):
+            L.part(tube(curve([(x, y), (x + sd * 9 + 4, y + 4 - sd * 3), (x + sd * 15 + 7, y + 12 - sd * 4)]), 3.5, 3.5, 1.5), "1c1c26", metal=0.4, ink=0.4, shadow=1.5, height=0.5)
+    L.part(ellipse(1110, 706, 50, 14), "4a4448", metal=0.7, bevel=4, ink=1.2, shadow=8)
+    L.part(spline("1090,704! 1090,648 1096,636 1124,634 1130,646 1130,704!"), "ddd0b0", bevel=10, ink=1.3, shadow=6)
+    for dx, l in ((-14, 30), (4, 46), (14, 20)):
+        L.part(tube(curve([(1110 + dx, 640), (1111 + dx, 640 + l * 0.6), (1110 + dx, 640 + l)]), 6, 6, 7, 4), "e8dcc0", ink=0.7, shadow=2, height=0.7)
+    L.part(tube(curve([(1110, 636), (1108, 626), (1112, 618)]), 2.2, 2, 1.5), "1a1410", ink=0, shadow=0)
     L.darken(L.mask(box(-168, 0, 1192, 768), 0) - L.mask(ellipse(470, 360, 620, 400), 160), 0.6)
 
 
