@@ -55,15 +55,18 @@ std::vector<PathCommand> Shape::rectPath(const Rectangle& r) {
 const std::vector<ShapeOutline>& Shape::outlines() const {
   if (!outlines_) {
     outlines_ = std::make_shared<std::vector<ShapeOutline>>();
-    for (const auto& f : fills_) outlines_->push_back({flatten(f.path, localTolerance), f.rule});
+    bounds_ = {};
+    for (const auto& f : fills_) {
+      outlines_->push_back({flatten(f.path, localTolerance), f.rule});
+      bounds_ = bounds_.united(contoursBounds(outlines_->back().contours));
+    }
   }
   return *outlines_;
 }
 
 Rectangle Shape::localBounds() const {
-  Rectangle bounds;
-  for (const auto& o : outlines()) bounds = bounds.united(contoursBounds(o.contours));
-  return bounds;
+  outlines();
+  return bounds_;
 }
 
 bool Shape::hitsOwnDrawing(Point local) const {

@@ -47,6 +47,7 @@ class Shape : public DisplayObject {
 
   std::vector<ShapeData> fills_;
   mutable std::shared_ptr<std::vector<ShapeOutline>> outlines_;
+  mutable Rectangle bounds_;
   mutable Cache cache_;
 };
 
