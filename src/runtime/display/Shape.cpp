@@ -65,7 +65,7 @@ const std::vector<ShapeOutline>& Shape::outlines() const {
 }
 
 Rectangle Shape::localBounds() const {
-  outlines();
+  if (outlines().empty()) return {};
   return bounds_;
 }
 
