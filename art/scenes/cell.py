@@ -49,7 +49,13 @@ def with_shadow(layer, picture, dx=6, dy=8, soften=5, strength=0.7):
 # --- far: the sky through the window and the corridor beyond the grate ---------------------------
 def paint_far(scene):
     L = Layer(LEFT, 0, WIDTH, HEIGHT, z=-120, seed="cell/far")
-    L.part(box(WX - 150, 40, WX + 150, 340), "1c3860", unlit=1, ink=0, shadow=0, bevel=1)
+    L.part(box(WX - 280, 20, WX + 280, 360), "1c3860", unlit=1, ink=0, shadow=0, bevel=1)
+    L.paint(box(WX - 280, 20, WX + 280, 360), "2a4a74", 0.5, 0)
+    L.paint(box(WX - 280, 20, WX + 280, 360), "1c3860", 1, 0)
+    L.seed("cell/stars")
+    for _ in range(40):
+        L.paint(ellipse(L.uniform(WX - 270, WX + 270), L.uniform(30, 250), L.uniform(0.5, 1.0)), "dce8f4",
+                L.uniform(0.4, 0.9))
     L.paint(ellipse(WX - 14, 170, 74), "8fb8d8", 0.9, 22)
     L.paint(ellipse(WX - 10, 174, 44), "f2f8ee", 1, 0.8)
     for x, y, r in ((WX - 26, 160, 9), (WX + 6, 152, 6), (WX + 12, 188, 10)):
@@ -57,15 +63,16 @@ def paint_far(scene):
     for p in ("%d,128 %d,118 %d,128" % (WX - 90, WX - 30, WX + 40), "%d,252 %d,240 %d,246" % (WX - 30, WX + 10, WX + 70)):
         L.paint(tube(p, 2, 14, 8, 2), "41628a", 0.8, 2.5)
     # far hills and a tower on them
-    L.part(polygon([(WX - 150, 300), (WX - 100, 262), (WX - 60, 276), (WX - 20, 250), (WX + 40, 270), (WX + 90, 256),
-                    (WX + 150, 282), (WX + 150, 340), (WX - 150, 340)]), "1c3050", unlit=1, ink=0, shadow=0)
+    L.part(polygon([(WX - 280, 290), (WX - 200, 270), (WX - 100, 262), (WX - 60, 276), (WX - 20, 250), (WX + 40, 270),
+                    (WX + 90, 256), (WX + 150, 282), (WX + 220, 268), (WX + 280, 286), (WX + 280, 360), (WX - 280, 360)]),
+           "1c3050", unlit=1, ink=0, shadow=0)
     L.part(polygon([(WX + 52, 262), (WX + 52, 214), (WX + 48, 214), (WX + 60, 186), (WX + 72, 214), (WX + 68, 214),
                     (WX + 68, 262)]), "162640", unlit=1, ink=0, shadow=0)
     L.paint(box(WX + 58, 224, WX + 62, 232), "ffc060")
     # the corridor: a receding passage of arches lit by a fire out of sight
     with L.at(warp=right_wall):
-        wall(L, 930, RIGHT, 60, 620, size=0.7)
-        L.part(box(930, 596, RIGHT, 740), "6a645c", bevel=2, normal=(0, -1, 0.6), rough=1.5)
+        wall(L, 820, RIGHT + 40, 40, 620, size=0.7)
+        L.part(box(820, 596, RIGHT + 40, 740), "6a645c", bevel=2, normal=(0, -1, 0.6), rough=1.5)
         L.paint(box(GRATE_X - 70, 260, GRATE_X + 90, 560), "ffb45a", 1, 8, 1)
         for k in (0.42, 0.58, 0.76, 0.94):
             with L.at(GRATE_X + 20, 420, k):
@@ -120,9 +127,17 @@ def paint_room(scene):
     M.darken(M.mask(tube(arch(470, 290, 420, 290, 20), 110, 110), 22), 0.6)
     ring(M, 470, 290, 425, 286, 44, 11, 292, z=30, shadow=7)
     ring(M, 470, 290, 407, 268, 19, 9, 292, z=24, bevel=9)
-    hole = spline("480,6 512,-2 552,4 566,20 548,34 520,30 494,36 474,24")
-    M.part(hole, "0a0c12", bevel=6, ink=1.4, chip=2, shadow=4, normal=(0, 0.6, 0.8))
-    M.paint(spline("492,12 520,6 546,12 540,24 512,22"), "1a2638", 0.8, 4, 0.6)
+    # broken stones around the hole, the dark beyond it, roots hanging through
+    for q in ([(452, -4), (486, -6), (480, 18), (456, 26)], [(560, -6), (600, -2), (596, 28), (566, 30)],
+              [(470, 30), (506, 42), (500, 62), (466, 52)], [(540, 40), (578, 34), (584, 56), (546, 64)]):
+        stone(M, q, bevel=6, chip=2.4, z=40, shadow=6, normal=(0, 0.5, 0.85))
+    hole = spline("474,4 512,-6 560,2 578,22 556,44 522,40 494,48 466,28")
+    M.part(hole, "07080c", bevel=8, ink=1.6, chip=2.5, shadow=6, normal=(0, 0.7, 0.7), z=20)
+    M.paint(spline("490,10 520,2 552,10 548,28 514,26 496,32"), "1e2e48", 0.9, 6, 0.7)
+    M.paint(ellipse(520, 12, 14, 8), "5a7ca8", 0.6, 5, 0.9)
+    for x, l in ((496, 70), (512, 46), (534, 96), (552, 58)):
+        M.part(tube(curve([(x, 24), (x + M.uniform(-6, 6), 24 + l * 0.5), (x + M.uniform(-8, 8), 24 + l)]), 3.2, 2, 0.6),
+               "3a2c1c", ink=0.6, shadow=3, z=50)
     for x in (40, 880):
         M.seed("cell/pier %d" % x)
         M.darken(M.mask(box(x - 50, 290, x + 50, FLOOR + 20), 16), 0.6)
@@ -301,21 +316,25 @@ def paint_skull(scene):
         skull(L, -8, 5, 0.8)
     pic = with_shadow(L, shade(L, lights(), AMBIENT, 0.45, 0.8), 3, 6, 3)
     cutout(scene, "skull", L, "czacha", pic, pivot=(208 - L.x, 464 - L.y))
-    # the skull in pieces on the floor, and the glass eye that rolled out of it
-    B = Layer(180, 590, 170, 80, z=100, seed="cell/skull broken")
-    with B.at(250, 628, 0.34, 12):
-        skull(B, 6, 2, 0.9, jaw=False)
-    B.erase(B.mask(polygon([(222, 640), (250, 612), (262, 630), (246, 660), (262, 672), (200, 672)])))
-    for corners in ([(196, 640), (214, 630), (226, 646), (206, 654)], [(286, 646), (300, 640), (308, 656), (290, 660)],
-                    [(272, 654), (282, 652), (284, 664), (270, 664)]):
+    # the skull in pieces on the floor: the face split from the crown, shards about, and the glass eye
+    B = Layer(170, 580, 190, 100, z=100, seed="cell/skull broken")
+    with B.at(258, 632, 0.36, 96):
+        skull(B, 4, 2, 0.9, jaw=False, cracks=True)
+    B.erase(B.mask(polygon([(280, 596), (304, 596), (304, 668), (282, 668), (288, 650), (276, 636), (286, 620), (276, 608)])))
+    with B.at(214, 646, 0.3, -150):  # the crown, upturned like a bowl
+        B.part(mirrored("0,-98 35,-92 61,-71 71,-40 68,-12 50,-8! 30,-20! 12,-6! 0,-16!"), BONE, bevel=40, height=0.8,
+               ink=1.1, shadow=3)
+        B.dent(ellipse(0, -40, 40, 30), 10, 10, 0.5)
+    for corners in ([(290, 656), (304, 650), (312, 664), (294, 668)], [(178, 664), (190, 658), (196, 668), (182, 672)],
+                    [(340, 640), (350, 638), (352, 648), (342, 650)]):
         B.part(rounded(np.array(corners, float)), BONE, bevel=4, ink=0.8, shadow=2, normal=(0, -0.6, 0.8))
-    pic = with_shadow(B, shade(B, lights(), AMBIENT, 0.45, 0.8), 3, 3, 2.5)
+    pic = with_shadow(B, shade(B, lights([Light(260, 560, 160, "dcd0b8", 1.6, 120)]), AMBIENT, 0.45, 0.8), 3, 3, 2.5)
     cutout(scene, "skull_broken", B, "czacha_stluczona", pic)
-    E = Layer(212, 626, 36, 30, z=110, seed="cell/eye")
-    E.part(ellipse(230, 641, 9, 8), "e8e4d8", metal=0.3, rough=0.05, ink=0.9, shadow=2)
-    E.paint(ellipse(227, 640, 5, 5.5), "3c8cb4", 1, 0.6)
-    E.paint(ellipse(226.5, 640, 2.2, 2.6), "080a10", 1, 0.4, 0.5)
-    E.paint(ellipse(224.5, 637, 1.5), "ffffff", 0.9, 0.4, 1)
+    E = Layer(312, 650, 40, 34, z=110, seed="cell/eye")
+    E.part(ellipse(332, 667, 10, 9), "e8e4d8", metal=0.3, rough=0.05, ink=0.9, shadow=2)
+    E.paint(ellipse(329, 666, 5.5, 6), "3c8cb4", 1, 0.6)
+    E.paint(ellipse(328.5, 666, 2.4, 2.8), "080a10", 1, 0.4, 0.5)
+    E.paint(ellipse(326.5, 663, 1.6), "ffffff", 0.9, 0.4, 1)
     pic = with_shadow(E, shade(E, lights(), AMBIENT, 0.3), 2, 3, 2)
     cutout(scene, "eye", E, "czacha_btn", pic)
 
@@ -323,7 +342,7 @@ def paint_skull(scene):
 def paint_wall_skeleton(scene):
     """The prisoner chained to the wall: upper body (szkielet), legs on the floor, and the hand in the shackle."""
     L = Layer(600, 280, 190, 270, z=40, seed="cell/wall skeleton")
-    L.part(mirrored("676,370! 704,372 692,410 698,450! 686,436! 680,466! 672,430! 664,442! 668,400"), "6c5c44", bevel=8,
+    L.part(spline("676,370! 704,372 692,410 698,450! 686,436! 680,466! 672,430! 664,442! 668,400"), "6c5c44", bevel=8,
            chip=1, rough=0.8)  # a shred of shirt
     with L.at(686, 420, 0.9, -4):
         ribcage(L)
@@ -481,13 +500,16 @@ def paint_torch(scene):
 
 
 def paint_air(scene):
-    A = Layer(WX - 100, WY - 80, 720, 640, seed="cell/air")
+    A = Layer(WX - 100, 0, 720, 720, seed="cell/air")
     Y = rows(A)
     rays = np.maximum.reduce([A.mask(tube(curve([a, b]), w, w * 2.4), 2.5) * v for a, b, w, v in (
         ((WX - 50, 260), (WX + 200, 700), 14, 0.55), ((WX - 12, 250), (WX + 280, 700), 20, 0.85),
         ((WX + 22, 226), (WX + 370, 690), 22, 1), ((WX + 40, 186), (WX + 450, 670), 18, 0.7))])
     shaft = A.mask(SHAFT, 13)
-    m = (shaft * 0.1 + rays * 0.44) * smoothstep(830, 130, Y) * smoothstep(150, 260, Y) * (1 + 0.07 * A.field("big"))
+    rays = np.maximum(rays, A.mask(tube(curve([(522, 30), (560, 300), (600, 560)]), 10, 40), 6) * 0.35)
+    m = (shaft * 0.1 + rays * 0.44) * smoothstep(830, 130, Y) * smoothstep(np.where(rays > 0.3, 0, 150),
+                                                                         np.where(rays > 0.3, 60, 260), Y)
+    m = m * (1 + 0.07 * A.field("big"))
     cutout(scene, "shaft", A, "smuga", tint(np.clip(m, 0, 1), "b0dcfc"), symbol="cell_air", blend="add")
     D = Layer(WX - 40, WY + 20, 560, 480, seed="cell/dust")
     pts = []

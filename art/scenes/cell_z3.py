@@ -132,10 +132,13 @@ def paint_gears(scene):
     places = train.layout()
     drawn = {}
     # the driver and the output gear, fixed; their shadows follow them in a symbol of shadows
-    for key, name, file in (("driver", "startGear", "gear_driver"), ("output", "endGear", "gear_output")):
+    files = {1: "gear_big", 2: "gear_medium", 3: "gear_small"}
+    for key, name in (("driver", "startGear"), ("output", "endGear")):
+        file = files[places[key][2]]
         x, y, kind, angle = places[key]
         p, shadow, origin = gear_picture(scene, kind, file, "cell_z3_fixed", name, (x, y), 0.0 if key == "driver" else angle)
-        scene.picture(file + "_shadow", shadow, (origin[0] + x, origin[1] + y), "cell_z3_shadows", name=name + "_cien")
+        scene.picture(file + "_shadow", shadow, (origin[0] + x, origin[1] + y), "cell_z3_shadows", name=name + "_cien",
+                      pivot=(-origin[0], -origin[1]))
     # the bar: a toothed rack under the output gear that slides right when the train turns
     ox, oy = places["output"][:2]
     R = Layer(ox - 150, oy + 30, 340, 56, z=10, seed="cell z3/bar")
