@@ -53,6 +53,9 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   void dispose() override;
 
   // ---- the clip's own -------------------------------------------------------------------------
+  /// True: configuration never changes the clip's visibility.
+  bool ignoreVisibilityState = false;
+
   [[nodiscard]] IModel* model() const { return model_; }
   [[nodiscard]] bool hasClipState() const { return clipState_.has_value(); }
   [[nodiscard]] bool disposed() const { return disposed_; }
@@ -98,8 +101,8 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   static void stopAllClips(runtime::MovieClip& clip);
 
  protected:
-  void setOnStart(Callback callback) { onStart_ = std::move(callback); }
-  void setOnReady(Callback callback) { onReady_ = std::move(callback); }
+  void setOnStart(game::Callback callback) { onStart_ = std::move(callback); }
+  void setOnReady(game::Callback callback) { onReady_ = std::move(callback); }
   /// Mutable access for subclasses and the actions that change the record without saving.
   ClipStateVO* mutableClipState() { return clipState_ ? &*clipState_ : nullptr; }
 
@@ -110,6 +113,8 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   virtual void addEvents(runtime::MovieClip* /*clip*/) {}
   virtual void removeEvents(runtime::MovieClip* /*clip*/) {}
   void tweenOutCompleted();
+  /// Stops listening for arrival on and removal from the display.
+  void stopListeningForStage();
 
  private:
   void listenForArrival();
@@ -136,8 +141,8 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   int defaultStock_ = -1;
   std::optional<std::string> commentBrak_;
   std::optional<std::string> commentInny_;
-  Callback onStart_;
-  Callback onReady_;
+  game::Callback onStart_;
+  game::Callback onReady_;
   std::optional<Record> params_;
   std::shared_ptr<runtime::MovieClip> target_;
   bool enabled_ = true;
