@@ -35,7 +35,8 @@ TEST(RasterizerTest, CoversInsideLeavesOutsideAndShadesEdgesByCoverage) {
   EXPECT_EQ(alphaAt(*image, 3, 3), 255);
   EXPECT_EQ(alphaAt(*image, 8, 8), 0);
   EXPECT_NEAR(alphaAt(*image, 6, 3), 128, 2);
-  const auto* px = &image->pixels()[std::size_t{(3 * 10 + 3) * 4}];
+  const std::size_t pixel = 3 * 10 + 3;
+  const auto* px = &image->pixels()[pixel * 4];
   EXPECT_EQ(px[1], 255);  // premultiplied green
   EXPECT_EQ(px[0], 0);
 }
