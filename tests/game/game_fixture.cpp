@@ -62,7 +62,7 @@ GameModel& GameFixture::startModel(const std::filesystem::path& configFolder,
 }
 
 std::filesystem::path GameFixture::configWithScreens(const std::string& screensXml) {
-  const auto folder = root / "config";
+  auto folder = root / "config";
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(sourceDir() / "assets/config/config.xml", folder / "config.xml",
                              std::filesystem::copy_options::overwrite_existing);

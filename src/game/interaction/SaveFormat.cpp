@@ -90,7 +90,7 @@ std::string SaveFormat::print(const pugi::xml_node& root) {
 }
 
 std::string SaveFormat::text(const pugi::xml_node& root) {
-  const std::string joined = std::string(DECLARATION) + "\n" + print(root);
+  std::string joined = std::string(DECLARATION) + "\n" + print(root);
   if (std::string_view(LINE_ENDING) == "\n") return joined;
   std::string out;
   for (const char c : joined) {

@@ -87,7 +87,7 @@ std::string NumberText::toPrecision(double value, int digits) {
     return sign + kept + std::string(static_cast<std::size_t>(e - digits + 1), '0');
   }
   if (e >= 0) {
-    const auto split = static_cast<std::size_t>(e + 1);
+    const auto split = static_cast<std::size_t>(e) + 1;
     return sign + kept.substr(0, split) + "." + kept.substr(split);
   }
   return sign + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + kept;

@@ -17,7 +17,7 @@ MobileDeviceParams::MobileDeviceParams(bool full, const std::string& os, LinkOpe
 }
 
 std::string MobileDeviceParams::shopURL() const {
-  const std::string url = shopURL_.value_or("");
+  std::string url = shopURL_.value_or("");
   Logger::log("SHOP URL REQUESTED: " + url);
   return url;
 }

@@ -100,7 +100,7 @@ int SoundTrack::fillLoop(std::span<float> out, int frames) {
   int written = 0;
   while (written < frames) {
     const int count = std::min(frames - written, loopLength_ - loopPosition_);
-    const auto from = sound_->frameSpan(static_cast<std::size_t>(loopPosition_ + LOOP_DELAY),
+    const auto from = sound_->frameSpan(static_cast<std::size_t>(loopPosition_) + LOOP_DELAY,
                                         static_cast<std::size_t>(count));
     std::copy(from.begin(), from.end(),
               out.begin() + static_cast<std::ptrdiff_t>(written) * runtime::kChannels);

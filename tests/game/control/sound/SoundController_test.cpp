@@ -271,7 +271,7 @@ TEST_F(Sounds, TheGaplessLoopCopiesWholeBlocksAndWrapsAtItsLength) {
   auto& loop = track(t);
   EXPECT_EQ(loop.loopLength(), 84791);
   // The stream is asked ahead; wind it back to the start to follow one full pass.
-  std::vector<float> block(4096 * 2);
+  std::vector<float> block(std::size_t{4096} * 2);
   int position = loop.loopPosition();
   for (int i = 0; i < 40; ++i) {
     EXPECT_EQ(loop.fillLoop(block, 4096), 4096);
@@ -307,15 +307,17 @@ TEST_F(Sounds, ARealLoopMixedThroughTheDecoderAndMixerHasNoJumpAtItsSeam) {
                     std::fabs(mixed[2 * frame + 1] - mixed[2 * frame - 1]));
   };
   for (int k = 1; k <= 2; ++k) {
-    const auto seam = static_cast<std::size_t>(k * n);
+    const auto seam = static_cast<std::size_t>(k) * static_cast<std::size_t>(n);
     float around = 0;
     for (std::size_t f = seam - 2000; f < seam + 2000; ++f) {
       if (f != seam) around = std::max(around, jump(f));
     }
     EXPECT_LE(jump(seam), around) << "seam " << k << " jumps more than the music around it";
     // The same frames as the decoded sound's own: nothing lost or doubled at the seam.
-    const float gain = mixed[2 * (seam + 100)] / decoded->samples()[2 * (2257 + 100)];
-    EXPECT_NEAR(mixed[2 * (seam - 100)], gain * decoded->samples()[2 * (2257 + n - 100)], 1e-4);
+    const float gain = mixed[2 * (seam + 100)] / decoded->samples()[std::size_t{2} * (2257 + 100)];
+    EXPECT_NEAR(
+        mixed[2 * (seam - 100)],
+        gain * decoded->samples()[std::size_t{2} * static_cast<std::size_t>(2257 + n - 100)], 1e-4);
   }
 }
 
