@@ -31,7 +31,8 @@ class Stage : public DisplayObjectContainer {
   using SoundHandler =
       std::function<void(const std::string& name, const std::string& group, MovieClip& clip)>;
 
-  /// Needs a current RuntimeScope; the stage registers itself with it.
+  /// Needs a current RuntimeScope; the stage registers itself with it. Own it through
+  /// std::make_shared, as the pointer routing holds its targets by shared pointer.
   explicit Stage(Host& host);
   ~Stage() override;
 
