@@ -31,31 +31,60 @@ def candle(L, x, y):
     L.part(tube(curve([(x, y + 16), (x + 1, y + 6), (x, y)]), 2, 2, 1.5), "1a1410", ink=0, shadow=0)
 
 
+def carve(L, shape, depth=5.0, soften=1.2):
+    """Cut a shape into wood: a sunk relief with a darkened floor and an inked edge."""
+    L.bump(shape, -depth, soften, 0.45)
+    for ring in (shape if isinstance(shape, list) else [shape]):
+        ring = spline(ring)
+        L.line(np.vstack([ring, ring[:1]]), 1.0, 0.55)
+
+
+def crow_relief(L, x, y, s=1.0):
+    with L.at(x, y, s):
+        carve(L, spline("-30,-6 -18,-18 -6,-18 4,-10 24,-4 44,10 28,8 20,14 6,16 -8,12 -14,4 -22,0! -40,-2! -28,-2"), 5)
+        carve(L, spline("-2,14 -4,26! 0,26! 2,14"), 3)
+        carve(L, spline("8,14 8,26! 12,26! 12,14"), 3)
+
+
+def key_relief(L, x, y, s=1.0):
+    with L.at(x, y, s):
+        carve(L, [ellipse(0, -34, 16), ellipse(0, -34, 8)], 5)
+        carve(L, spline("-4,-18! 4,-18! 4,40! -4,40!"), 5)
+        carve(L, spline("4,20! 18,20! 18,28! 10,28! 10,34! 4,34!"), 5)
+
+
+def moon_relief(L, x, y, s=1.0):
+    with L.at(x, y, s):
+        pts = [(np.cos(a) * 30, np.sin(a) * 30) for a in np.linspace(-2.2, 2.2, 24)]
+        pts += [(np.cos(a) * 24 + 12, np.sin(a) * 22) for a in np.linspace(1.9, -1.9, 24)]
+        carve(L, polygon(pts), 5)
+        for a in (0.6, 1.9, 3.3, 4.6):
+            carve(L, ellipse(np.cos(a) * 44, np.sin(a) * 44, 3), 2)
+
+
 def cover(L, side):
-    """A side cover: a dark carved board with a brass edge toward the picture and iron corners."""
+    """A side cover: a carved dark door-post with a brass edge toward the picture and iron bands."""
     x0, x1 = (-206, 10) if side < 0 else (1014, 1230)
     planks(L, x0, 0, x1, 768, 2, "3a281a", vertical=True, shadow=0)
     edge = x1 - 10 if side < 0 else x0 + 10
+    inner0, inner1 = (x0 + 22, x1 - 28) if side < 0 else (x0 + 28, x1 - 22)
+    cx = (inner0 + inner1) / 2
+    for y0, y1, relief in ((40, 246, crow_relief), (274, 494, key_relief), (522, 728, moon_relief)):
+        L.part(box(inner0, y0, inner1, y1), "32221a", bevel=8, rough=1.2, grain="v", chip=0.8, ink=1.3, shadow=5, height=-0.4)
+        L.part([box(inner0, y0, inner1, y1), box(inner0 + 8, y0 + 8, inner1 - 8, y1 - 8)], "4a3424", bevel=4, rough=1.0, grain="v", chip=0.6, ink=1.2, shadow=3)
+        relief(L, cx, (y0 + y1) / 2, 1.5 if relief is not crow_relief else 1.6)
+    for y in (260, 508):
+        L.part(box(x0, y - 12, x1, y + 12), "4a4a50", metal=0.8, bevel=4, rough=0.7, chip=0.8, ink=1.2, shadow=6)
+        for x in np.linspace(x0 + 24, x1 - 24, 4):
+            rivet(L, x, y, 3.4)
     L.part(box(edge - 10, 0, edge + 10, 768), BRASS, metal=1, bevel=4, rough=0.4, chip=0.6, ink=1.2, shadow=6)
     for y in np.linspace(30, 738, 12):
         rivet(L, edge, y, 3.2, "d0b060")
-    cx = (x0 + x1) / 2 - side * 8
-    for y in (130, 384, 638):
-        L.part(ellipse(cx, y, 46, 60), "2a1c12", bevel=12, height=-0.6, rough=1.0, ink=1.2, shadow=0)
-        L.part([ellipse(cx, y, 46, 60), ellipse(cx, y, 38, 52)], IRON, metal=0.8, bevel=3, rough=0.6, chip=0.6, ink=1.1, shadow=4)
-    with L.at(cx, 384, 1.0):
-        L.part(mirrored_feather(), "1c1c26", metal=0.5, bevel=4, ink=1.1, shadow=4, height=0.6)
-    for y in (130, 638):
-        L.part(ellipse(cx, y, 13), "6a1c1a", bevel=5, ink=1.1, shadow=3)
     for y in (0, 768):
-        L.part(box(x0, y - 30, x1, y + 30), IRON, metal=0.7, bevel=4, rough=0.7, chip=0.8, ink=1.2, shadow=6)
+        L.part(box(x0, y - 26, x1, y + 26), "4a4a50", metal=0.7, bevel=4, rough=0.7, chip=0.8, ink=1.2, shadow=6)
         for x in np.linspace(x0 + 20, x1 - 20, 5):
-            rivet(L, x, y - 15 if y else y + 15, 3.2)
-    L.darken(L.mask(box(x0, 0, x1, 768)) * 0 + (1 - L.mask(box(x0 + 30, 40, x1 - 30, 728), 40)), 0.45)
-
-
-def mirrored_feather():
-    return spline("0,-50 7,-36 10,-10 8,20 2,46 0,54 -2,46 -8,20 -10,-10 -7,-36")
+            rivet(L, x, y - 13 if y else y + 13, 3.2)
+    L.darken(1 - L.mask(box(x0 + 30, 40, x1 - 30, 728), 40), 0.45)
 
 
 def index_page(L):
