@@ -23,6 +23,7 @@ struct Stage::Queues {
   struct Poll {
     LifeToken owner;
     std::function<void()> poll;
+    std::function<bool()> busy;
   };
   std::vector<Poll> polls;
 };
@@ -74,8 +75,9 @@ std::shared_ptr<InteractiveObject> Stage::hitTarget(Point rootPoint) {
   return pointer_->targetAt(rootPoint);
 }
 
-void Stage::addPoll(const LifeToken& owner, std::function<void()> poll) {
-  queues_->polls.push_back({owner, std::move(poll)});
+void Stage::addPoll(const LifeToken& owner, std::function<void()> poll,
+                    std::function<bool()> busy) {
+  queues_->polls.push_back({owner, std::move(poll), std::move(busy)});
 }
 
 void Stage::callLater(const LifeToken& owner, std::function<void()> call) {
@@ -284,6 +286,9 @@ double Stage::secondsToNextWork() const {
       if (!t->cancelled) consider(t->due - now);
     }
     if (!scope->later.empty() || !scope->releaseAtFrameEnd.empty()) consider(0);
+  }
+  for (const auto& p : queues_->polls) {
+    if (p.busy && alive(p.owner) && p.busy()) consider(0);
   }
   return next;
 }

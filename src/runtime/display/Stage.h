@@ -54,8 +54,9 @@ class Stage : public DisplayObjectContainer {
 
   void setSoundHandler(SoundHandler handler) { soundHandler_ = std::move(handler); }
   [[nodiscard]] const SoundHandler& soundHandler() const { return soundHandler_; }
-  /// Runs `poll` between frames each turn (loaders, audio) while `owner` lives.
-  void addPoll(const LifeToken& owner, std::function<void()> poll);
+  /// Runs `poll` between frames each turn (loaders, audio) while `owner` lives. While `busy`
+  /// says there is work waiting (loads in flight), the loop does not sleep, even at frame rate 0.
+  void addPoll(const LifeToken& owner, std::function<void()> poll, std::function<bool()> busy = {});
   /// Runs `call` at the end of this frame (after drawing), or of the next one when called
   /// while the queue runs. For deletions that must not happen inside a call.
   void callLater(const LifeToken& owner, std::function<void()> call);

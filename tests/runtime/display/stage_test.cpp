@@ -69,6 +69,13 @@ TEST_F(StageTest, AtFrameRateZeroTheLoopSleepsUntilInputOrATimer) {
   EXPECT_LT(stage->step(), 0);
   Timer::after(2.0, {}, [] {});
   EXPECT_NEAR(stage->step(), 2.0, 1e-9);
+  int pending = 1;
+  int polled = 0;
+  stage->addPoll(
+      {}, [&] { ++polled; }, [&] { return pending > 0; });
+  EXPECT_EQ(stage->step(), 0);  // a load in flight keeps the loop awake
+  EXPECT_EQ(polled, 1);
+  pending = 0;
   stage->setFrameRate(10);
   EXPECT_NEAR(stage->step(), 0.1, 1e-9);
   // run() waits for what step() says and ends when the host is asked to quit.
