@@ -8,7 +8,7 @@ from props import bone, plank, stone, stone_colour
 from _zoom import HEIGHT, LEFT, RIGHT, WIDTH, canvas, vignette
 
 FOLDER = "cell"
-LIGHTS = [Light(1240, 560, 120, "9ccaf4", 3.0, 520), Light(-220, 700, 100, "ffb466", 1.4, 420)]
+LIGHTS = [Light(1240, 560, 120, "9ccaf4", 2.6, 520), Light(-120, 560, 110, "ffb466", 2.6, 480)]
 
 
 def paint_floor(scene):

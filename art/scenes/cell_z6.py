@@ -11,54 +11,80 @@ from _zoom import HEIGHT, LEFT, RIGHT, WIDTH, canvas, vignette
 
 FOLDER = "cell"
 CX = 560
-FIRE = Light(CX + 40, 380, -260, "ff8c3c", 8, 200)
-GLOW = Light(CX + 40, 400, 40, "ff7030", 0.8, 380)
+
+
+HORIZON = 420
+HALF, FLOOR_Y, FAR = 330, 230, 1150  # the corridor's half width, floor below the horizon, its length
+
+
+def depth_scale(d):
+    """How much a thing at distance d down the corridor is drawn (1.6 at the grate)."""
+    return 1.6 * 420 / (420 + d)
+
+
+def side_wall(side):
+    """Warp for a side wall written as (distance, height) onto the screen."""
+    def warp(p):
+        k = depth_scale(p[:, 0])
+        return np.c_[CX + side * HALF * k, HORIZON + p[:, 1] * k]
+    return warp
+
+
+def floor_plane(p):
+    """Warp for the floor written as (across, distance)."""
+    k = depth_scale(p[:, 1])
+    return np.c_[CX + p[:, 0] * k, HORIZON + FLOOR_Y * k]
 
 
 def paint_passage(scene):
     L = canvas("cell z6/passage", -100)
-    L.part(box(LEFT, 0, RIGHT, HEIGHT), "1a1410", bevel=1, ink=0, shadow=0)
-    wall(L, LEFT - 20, RIGHT + 20, -20, HEIGHT + 20, size=1.4, dim=0.55)
-    for k in (0.3, 0.42, 0.56, 0.74, 1.0):
-        with L.at(CX, 420, k * 1.6):
-            L.seed("cell z6/arch %.2f" % k)
-            z = (k - 1) * 240
-            L.clip = 1 - L.mask(opening(0, -70, 120, 150, 209))
-            wall(L, -340, 340, -420, 210, size=0.8, dim=0.8)
-            L.clip = None
-            L.part(box(-340, 206, 340, 360), "7a6c60", bevel=1, shadow=0, normal=(0, -1, 0.5), rough=1.5, z=z)
-            ring(L, 0, -70, 120, 150, 34, 5, 210, z=z)
-            L.paint(box(-340, -400, 340, 360), "d8601c", 0.12, 0, 0.8)
-    # the corridor's floor, worn flags in perspective toward the far arch
+    L.part(box(LEFT, 0, RIGHT, HEIGHT), "140e0a", bevel=1, ink=0, shadow=0)
+    # the far end: a lit doorway and the foot of a stair going up
+    L.seed("cell z6/far end")
+    k = depth_scale(FAR)
+    with L.at(CX, HORIZON, k):
+        wall(L, -HALF - 20, HALF + 20, -560, FLOOR_Y, size=1.2, dim=0.7)
+        L.erase(L.mask(opening(40, -40, 110, 130, FLOOR_Y)))
+        L.part(opening(40, -40, 110, 130, FLOOR_Y), "ffb060", unlit=0.85, ink=0, shadow=0, bevel=1)
+        for i in range(6):
+            y = FLOOR_Y - i * 34
+            stone(L, [(-40 + i * 18, y - 34), (130, y - 34), (130, y), (-40 + i * 18, y)], bevel=4, shadow=3,
+                  normal=(0, -0.8, 0.6), col=stone_colour(L, dim=0.9))
+    # the side walls and the floor, in perspective
+    for side, lean in ((-1, 0.75), (1, -0.75)):
+        L.seed("cell z6/wall %d" % side)
+        with L.at(warp=side_wall(side)):
+            wall(L, -220, FAR + 40, -560, FLOOR_Y, lean=lean, size=1.6, dim=0.8, wave=0)
     L.seed("cell z6/floor")
-    L.clip = L.mask(polygon([(LEFT, HEIGHT), (CX - 150, 560), (CX + 230, 560), (RIGHT, HEIGHT)]))
-    at = lambda s_, y: (CX + 40 + s_ * (y - 470) / 160, y)
-    edges = [560, 578, 602, 636, 684, 750, 840]
-    for a, b in zip(edges, edges[1:]):
-        s_ = -900 + L.uniform(0, 60)
-        while s_ < 900:
-            e = s_ + L.uniform(70, 130)
-            stone(L, [at(s_ + 1, a + 1), at(e - 1, a + 1), at(e - 1, b), at(s_ + 1, b)], normal=(0, -0.9, 0.7), bevel=5,
-                  z=(b - 900) * 0.6, col=stone_colour(L, dim=0.85))
-            s_ = e
-    L.clip = None
-    # a torch in a bracket on the corridor's wall, halfway along
-    L.part(tube(f"{CX + 250},300 {CX + 246},250 {CX + 240},214", 6, 8, 10), "4a3020", grain="v", z=-120)
-    L.part(ellipse(CX + 240, 210, 10, 9), "3a1c10", z=-110)
-    L.paint(ellipse(CX + 240, 196, 9, 18), "ffd080", 1, 3, 1)
-    L.paint(ellipse(CX + 240, 204, 60, 70), "ff9040", 0.35, 30, 0.6)
-    # the stair up on the left, at the far end
-    L.seed("cell z6/stair")
-    for i in range(8):
-        y = 470 - i * 16
-        stone(L, [(CX - 170 + i * 8, y), (CX - 30 + i * 4, y), (CX - 30 + i * 4, y + 16), (CX - 170 + i * 8, y + 16)],
-              bevel=3, normal=(0, -0.8, 0.6), z=-200, shadow=2)
-    L.paint(ellipse(CX + 40, 330, 90, 150), "ffb058", 0.55, 40, 1)
-    L.paint(box(LEFT, 560, RIGHT, HEIGHT), "20100a", 0.5, 40, 0.4)
-    vignette(L, CX, 380, 560, 0.15)
-    sconce = Light(CX + 240, 210, -80, "ffb466", 2.6, 160)
-    scene.picture("z6_passage", shade(L, [FIRE, GLOW, sconce], AMBIENT), (L.x, L.y), "cell_z6_back", name="korytarz",
-                  trim=False)
+    with L.at(warp=floor_plane):
+        d = -200
+        while d < FAR:
+            e = d + L.uniform(60, 120) * (1 + max(d, -100) / 500)
+            x = -HALF + L.uniform(-10, 10)
+            while x < HALF:
+                X = min(HALF, x + L.uniform(90, 170))
+                stone(L, [(x + 2, d + 2), (X - 2, d + 2), (X - 2, e), (x + 2, e)], normal=(0, -0.9, 0.7), bevel=6,
+                      col=stone_colour(L, dim=0.85), z=-d * 0.2)
+                x = X
+            d = e
+    # ribs of the vault across the corridor, and a torch halfway along
+    for d in (120, 420, 820):
+        L.seed("cell z6/rib %d" % d)
+        with L.at(CX, HORIZON, depth_scale(d)):
+            ring(L, 0, -150, HALF - 6, 300, 40, 7, FLOOR_Y, z=-d * 0.2)
+    tk = depth_scale(520)
+    tx, ty = CX + HALF * tk - 10, HORIZON - 120 * tk
+    L.part(tube(f"{tx + 4},{ty + 70} {tx + 2},{ty + 40} {tx},{ty + 10}", 5, 7, 9), "4a3020", grain="v")
+    L.part(ellipse(tx, ty + 6, 8, 7), "3a1c10")
+    L.paint(ellipse(tx, ty - 8, 7, 15), "ffd080", 1, 2.5, 1)
+    L.paint(ellipse(tx, ty, 70, 80), "ff9040", 0.3, 30, 0.5)
+    L.paint(box(LEFT, 640, RIGHT, HEIGHT), "20100a", 0.45, 40, 0.4)
+    vignette(L, CX, 400, 600, 0.18)
+    sconce = Light(tx, ty, 30, "ffb466", 3.0, 200)
+    far_glow = Light(CX + 40, HORIZON, -300, "ff8c3c", 7, 260)
+    near = Light(CX, 300, 200, "ff7030", 0.5, 600)
+    scene.picture("z6_passage", shade(L, [far_glow, sconce, near], AMBIENT), (L.x, L.y), "cell_z6_back",
+                  name="korytarz", trim=False)
 
 
 def paint_bars(scene):
@@ -73,7 +99,7 @@ def paint_bars(scene):
         for x in xs:
             rivet(L, x, y, 11, "5a4e46")
     L.paint(box(LEFT, 0, RIGHT, HEIGHT), "6a3a1c", 0.2, 0)
-    pic = shade(L, [Light(CX + 40, 380, 100, "ff9448", 3.2, 420), Light(-300, 200, 400, "9ccaf4", 1.2, 900)], AMBIENT)
+    pic = shade(L, [Light(CX + 40, 380, -100, "ff9448", 3.2, 520), Light(-300, 200, 400, "9ccaf4", 1.2, 900)], AMBIENT)
     scene.picture("z6_bars", pic, (L.x, L.y), "cell_z6_bars", name="krata")
 
 
