@@ -113,6 +113,8 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   virtual void addEvents(runtime::MovieClip* /*clip*/) {}
   virtual void removeEvents(runtime::MovieClip* /*clip*/) {}
   void tweenOutCompleted();
+  /// Goes to a frame number or label of the target; a frame it lacks is reported and skipped.
+  void goToFrame(const std::string& frame, bool play);
   /// Stops listening for arrival on and removal from the display.
   void stopListeningForStage();
 
@@ -125,7 +127,6 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   void applyFrameRules();
   [[nodiscard]] bool holds(const std::string& condition);
   [[nodiscard]] bool needHolds(const pugi::xml_node& xml);
-  void goToFrame(const std::string& frame, bool play);
   void runStockAction(const pugi::xml_node& xml);
   void runCommentAction(const pugi::xml_node& xml);
   void runNoteAction(const pugi::xml_node& xml);

@@ -60,13 +60,14 @@ class MultiFPSClip : public ClipBox {
   virtual void repeat();
   void onAddedToStage() override;
   void onRemovedFromStage() override;
+  /// Goes to a label record's frame (frame 1 for none) and plays or stops there.
+  void goToLabel(const std::optional<FrameLabel>& label, bool play);
 
  private:
   void readLabels();
   void onFrameRateOrLanguage(GameEvent& event);
   void listenForSettings(bool on);
   [[nodiscard]] std::optional<FrameLabel> findLabel(const std::string& name) const;
-  void goToLabel(const std::optional<FrameLabel>& label, bool play);
 
   std::vector<FrameLabel> labels_;
   std::vector<std::string> labelsNames_;
