@@ -5,10 +5,21 @@
 
 namespace umbrakor::game {
 
+namespace {
+
+// The game names its files from the top of the installation ("assets/sound/..."); the load
+// queue counts from inside the assets folder.
+std::string insideAssets(const std::string& path) {
+  constexpr std::string_view prefix = "assets/";
+  return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
+}
+
+}  // namespace
+
 SoundLoader::LoadId QueueSoundLoader::load(const std::string& path, const runtime::LifeToken& owner,
                                            Done done, Failed failed) {
   return queue_->loadSound(
-      path, owner,
+      insideAssets(path), owner,
       [path, done, failed](const runtime::SoundBytes& bytes) {
         runtime::SoundPtr sound;
         try {
