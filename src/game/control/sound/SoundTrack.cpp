@@ -54,7 +54,13 @@ void SoundTrack::onLoadFailed(int code, const std::string& kind, const std::stri
 
 void SoundTrack::onLoaded(const runtime::SoundPtr& sound) {
   request_.reset();
-  if (!sound || sound->frames() == 0) return;  // nothing to play: the slot stays taken
+  if (!sound || sound->frames() == 0) {
+    // An empty file would hold its slot for good, and silence every later request of a sound
+    // that may not overlap itself; it frees the slot instead.
+    Logger::log("dla dźwięku '" + parameters_->name + "' plik jest pusty", Logger::ERROR);
+    dispose();
+    return;
+  }
   sound_ = sound;
   if (parameters_->autoplay) start(sound);
 }

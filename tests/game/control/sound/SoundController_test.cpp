@@ -258,6 +258,13 @@ TEST_F(Sounds, AStopWhileLoadingFreesTheSlotAndTheLoadIsForgotten) {
   EXPECT_EQ(playing(), 0);
 }
 
+TEST_F(Sounds, AnEmptyFileFreesItsSlotSoTheSoundCanPlayLater) {
+  const auto t = sounds->playSound("interface_sound_down");
+  loader.completeAll(std::make_shared<runtime::Sound>(std::vector<float>{}));
+  EXPECT_EQ(track(t).state(), SoundParams::TRACK_STATE_EMPTY);
+  EXPECT_TRUE(sounds->playSound("interface_sound_down"));
+}
+
 TEST_F(Sounds, SlotsRunOut) {
   for (int i = 0; i < SoundController::TRACKS_LENGTH; ++i)
     ASSERT_TRUE(sounds->playSound("zasobnik"));
