@@ -1,9 +1,9 @@
 #pragma once
 // Sound playback by sound name and group name.
 
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/interfaces/DisplayTypes.h"
 #include "game/interfaces/ISoundTrack.h"
@@ -23,10 +23,10 @@ class ISoundController {
   virtual bool stopSound(const std::string& soundName,
                          const std::string& groupName = "default") = 0;
   /// Stops the looping tracks of the groups.
-  virtual void stopGroup(std::initializer_list<std::string> groups) = 0;
+  virtual void stopGroup(const std::vector<std::string>& groups) = 0;
   virtual std::shared_ptr<ISoundTrack> loadSound(const std::string& name, bool autoplay = false,
                                                  const std::string& group = "default") = 0;
-  virtual void setGroupVolume(double volume, std::initializer_list<std::string> groups) = 0;
+  virtual void setGroupVolume(double volume, const std::vector<std::string>& groups) = 0;
   [[nodiscard]] virtual double getGroupVolume(const std::string& groupName) const = 0;
   [[nodiscard]] virtual std::string toString() const = 0;
 };

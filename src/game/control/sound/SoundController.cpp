@@ -87,22 +87,14 @@ bool SoundController::stopSound(const std::string& soundName, const std::string&
   return stopped;
 }
 
-void SoundController::stopGroup(std::initializer_list<std::string> groups) {
-  stopGroups(std::vector<std::string>(groups));
-}
-
-void SoundController::stopGroups(const std::vector<std::string>& groups) {
+void SoundController::stopGroup(const std::vector<std::string>& groups) {
   for (const auto& track : tracks_) {
     if (!track->group() || !track->parameters() || track->parameters()->loops <= 0) continue;
     if (std::find(groups.begin(), groups.end(), *track->group()) != groups.end()) track->stop();
   }
 }
 
-void SoundController::setGroupVolume(double volume, std::initializer_list<std::string> groups) {
-  setGroupsVolume(volume, std::vector<std::string>(groups));
-}
-
-void SoundController::setGroupsVolume(double volume, const std::vector<std::string>& groups) {
+void SoundController::setGroupVolume(double volume, const std::vector<std::string>& groups) {
   for (const auto& name : groups) {
     if (auto* group = getGroup(name)) group->parameters.volume = volume;
   }
@@ -138,7 +130,7 @@ void SoundController::onPlaySound(GameSoundEvent& event) {
 
 void SoundController::onStopSound(GameSoundEvent& event) { stopSound(event.name, event.group); }
 
-void SoundController::onStopGroup(GameSoundEvent& event) { stopGroups({event.group}); }
+void SoundController::onStopGroup(GameSoundEvent& event) { stopGroup({event.group}); }
 
 void SoundController::onUnmuteGroup(GameSoundEvent& /*event*/) {}
 

@@ -3,7 +3,6 @@
 // slots, with the catalogue's volumes, fades and loops. It answers the sound requests of the bus.
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +30,12 @@ class SoundController : public ISoundController, public runtime::LifetimeOwner {
   std::shared_ptr<ISoundTrack> playSound(const std::string& soundName,
                                          const std::string& groupName = "default") override;
   bool stopSound(const std::string& soundName, const std::string& groupName = "default") override;
-  void stopGroup(std::initializer_list<std::string> groups) override;
+  void stopGroup(const std::vector<std::string>& groups) override;
   std::shared_ptr<ISoundTrack> loadSound(const std::string& /*name*/, bool /*autoplay*/ = false,
                                          const std::string& /*group*/ = "default") override {
     return nullptr;
   }
-  void setGroupVolume(double volume, std::initializer_list<std::string> groups) override;
+  void setGroupVolume(double volume, const std::vector<std::string>& groups) override;
   /// 1 for a group the catalogue lacks.
   [[nodiscard]] double getGroupVolume(const std::string& groupName) const override;
   [[nodiscard]] std::string toString() const override;
@@ -44,9 +43,6 @@ class SoundController : public ISoundController, public runtime::LifetimeOwner {
   [[nodiscard]] SoundGroup* getGroup(const std::string& name);
   [[nodiscard]] const SoundParamsVO* getGroupParams(const std::string& name);
   [[nodiscard]] const std::vector<std::shared_ptr<SoundTrack>>& tracks() const { return tracks_; }
-  /// Stops every looping track of the groups (the list form of `stopGroup`).
-  void stopGroups(const std::vector<std::string>& groups);
-  void setGroupsVolume(double volume, const std::vector<std::string>& groups);
 
  private:
   void onPlaySound(GameSoundEvent& event);
