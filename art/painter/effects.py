@@ -4,7 +4,7 @@ from scipy import ndimage
 
 from .compose import tint
 from .geometry import curve, tube
-from .layer import SCALE, Layer, colour, smoothstep
+from .layer import SCALE, Layer, smoothstep
 from .noise import F32, fields
 
 

@@ -11,7 +11,7 @@ import numpy as np
 
 from .layer import (ALPHA, CROSS, DEPTH, HATCH, INK, METAL, OCCLUSION, RGB, SCALE, UNLIT, Layer, colour,
                     smoothstep)
-from .noise import F32, fields
+from .noise import F32
 
 TORCH = "ffb466"
 MOON = "9ccaf4"
@@ -63,7 +63,6 @@ def shade(layer: Layer, lights, ambient=AMBIENT, hatch=0.5, hatch_gain=1.0, peri
     b = b / a
     y = idx[0].astype(F32) / SCALE + layer.y
     x = idx[1].astype(F32) / SCALE + layer.x
-    fl = fields()
     dab = layer.field("dab")[idx]
     mid = layer.field("mid")[idx]
     mid_flip = layer.field("mid", flip=True)[idx]

@@ -9,7 +9,6 @@ assets/art/<folder>/<scene>.places.movie, so that no position is typed twice.
 import os
 from xml.sax.saxutils import quoteattr
 
-import numpy as np
 
 from .export import EXPORT_SCALE, encode_webp, prepare, bleed, to_bytes, downsample, trim_box, write_if_changed
 

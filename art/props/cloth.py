@@ -1,7 +1,7 @@
 """Rags: a ragged outline with a rounded body, folds and a patch."""
 import numpy as np
 
-from painter import ellipse, polygon, spline
+from painter import polygon
 
 
 def rag(layer, outline, col="94503e", folds=(), patch=None, bevel=9, **kw):

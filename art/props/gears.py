@@ -6,7 +6,7 @@ along angle 0 (to the right); the picture's rotation turns it from there.
 """
 import numpy as np
 
-from painter import colour, ellipse, mirrored, polar, rounded, tube
+from painter import colour, ellipse, polar, rounded, tube
 
 MODULE = 4.5  # pitch radius per tooth, in design pixels
 

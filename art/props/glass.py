@@ -1,7 +1,6 @@
 """Glass: mirror panes and shards."""
-import numpy as np
 
-from painter import colour, polygon
+from painter import polygon
 
 
 def glass_pane(layer, shape, col="6c8aa8", **kw):

@@ -1,5 +1,4 @@
 """Ironwork: rivets, straps, bars and grates."""
-import numpy as np
 
 from painter import box, polygon, tube
 

@@ -1,5 +1,4 @@
 """Planks and boards."""
-import numpy as np
 
 from painter import colour, polygon
 

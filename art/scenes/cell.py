@@ -6,12 +6,11 @@ grate), cell_room (walls, vault, floor: whole, with nothing that moves), cell_mi
 cell_front (the dark foreground) and cell_air (light and dust, drawn additively).
 """
 import numpy as np
-from scipy import ndimage
 
-from painter import (AMBIENT, Layer, Light, blur, box, colour, curve, drop_shadow, ellipse, flame, glow, mirrored,
-                     motes, over, polygon, rounded, rows, shade, smoothstep, spline, stack, tint, tube)
-from props import (BONE, IRON, bar, bone, chain, floor, foot, grate, hand, opening, pier, plank, rag, ribcage, ring,
-                   ring_bolt, rivet, skull, stone, stone_colour, strap, wall)
+from painter import (AMBIENT, Layer, Light, box, colour, curve, drop_shadow, ellipse, flame, glow, mirrored, motes,
+    over, polygon, rounded, rows, shade, smoothstep, spline, tint, tube)
+from props import (BONE, IRON, bone, chain, floor, foot, grate, hand, opening, pier, rag, ribcage, ring, ring_bolt,
+    rivet, skull, stone, wall)
 from props.arches import arch
 
 from _cell import DUSK, FLOOR, GRATE_X, HEIGHT, LEFT, RIGHT, TORCH_AT, WIDTH, WINDOW, room_lights

@@ -1,9 +1,9 @@
 """The cell's window, seen close: the night beyond, the bars, the sill the crow lands on."""
 import numpy as np
 
-from painter import (AMBIENT, Layer, Light, box, colour, curve, ellipse, glow, mirrored, over, polygon, rows, shade,
-                     smoothstep, spline, tint, tube)
-from props import chain, rivet, stone
+from painter import (AMBIENT, Layer, Light, box, colour, curve, ellipse, mirrored, over, polygon, rows, shade,
+    smoothstep, spline, tube)
+from props import rivet, stone
 from props.arches import opening
 
 from _zoom import HEIGHT, LEFT, WIDTH, big_stones, canvas, vignette

@@ -3,7 +3,7 @@ a little bird and a sun, and a row of wheels drawn by someone who watched the
 mechanism turn: big, middling, middling, big, small."""
 import numpy as np
 
-from painter import AMBIENT, Layer, Light, colour, ellipse, polygon, shade, smoothstep, tube
+from painter import AMBIENT, Light, ellipse, shade, tube
 from props.gears import gear_outline
 
 from _zoom import big_stones, canvas, vignette

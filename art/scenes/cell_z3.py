@@ -9,8 +9,8 @@ with them, and each has its shadow as a picture apart.
 import numpy as np
 
 from painter import (AMBIENT, Layer, Light, box, colour, drop_shadow, ellipse, flame, glow, over, polar, polygon,
-                     rounded, rows, shade, smoothstep, spline, tint, tube, cobweb)
-from props import IRON, chain, gear, plank, rivet, stone, stone_colour
+    rounded, shade, smoothstep, spline, tint, tube, cobweb)
+from props import chain, gear, plank, rivet
 from props.gears import MODULE, gear_outline
 
 import _geartrain as train
@@ -167,7 +167,6 @@ def paint_gears(scene):
         scene.picture("pin_%d" % kind, pic, (x - 26, y - 26), "cell_z3_pins", name="p%d" % (pin + 1), pivot=(26, 26))
     # the five loose gears on their shelf, and their shadows
     names = {1: "gear_big", 2: "gear_medium", 3: "gear_small"}
-    shadows = {}
     for g, kind in train.GEAR_TYPES.items():
         at = (train.HOME_X[g], train.HOME[kind])
         p, shadow, origin = gear_picture(scene, kind, names[kind], "cell_z3_gears", g, at)

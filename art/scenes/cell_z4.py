@@ -5,7 +5,7 @@ from painter import (AMBIENT, Layer, Light, box, colour, curve, drop_shadow, ell
                      smoothstep, tube)
 from props import bone, plank, stone, stone_colour
 
-from _zoom import HEIGHT, LEFT, RIGHT, WIDTH, canvas, vignette
+from _zoom import HEIGHT, LEFT, RIGHT, canvas, vignette
 
 FOLDER = "cell"
 LIGHTS = [Light(1240, 560, 120, "9ccaf4", 2.6, 520), Light(-120, 560, 110, "ffb466", 2.6, 480)]

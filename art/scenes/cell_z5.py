@@ -2,7 +2,7 @@
 piece of it can be taken) and the bare board behind it."""
 import numpy as np
 
-from painter import AMBIENT, Layer, Light, box, colour, drop_shadow, ellipse, over, polygon, shade, spline, tint, tube
+from painter import AMBIENT, Layer, Light, drop_shadow, ellipse, over, polygon, shade, tube
 from props import rivet
 
 from _zoom import big_stones, canvas, vignette

@@ -3,11 +3,11 @@ passage the knight came by, arches receding toward a fire out of sight and a
 stair going up."""
 import numpy as np
 
-from painter import AMBIENT, Layer, Light, box, colour, ellipse, over, polygon, rows, shade, smoothstep, tint, tube
-from props import rivet, stone, stone_colour, strap, wall
+from painter import AMBIENT, Light, box, ellipse, shade, tube
+from props import rivet, stone, stone_colour, wall
 from props.arches import opening, ring
 
-from _zoom import HEIGHT, LEFT, RIGHT, WIDTH, canvas, vignette
+from _zoom import HEIGHT, LEFT, RIGHT, canvas, vignette
 
 FOLDER = "cell"
 CX = 560
