@@ -59,7 +59,7 @@ void EventDispatcher::erase(const std::string& type, const ListenerPtr& listener
 }
 
 void EventDispatcher::addKeyed(const std::string& type, const Key& key, LifeToken owner,
-                               Callback callback, bool useCapture, int priority) {
+                               ListenerCallback callback, bool useCapture, int priority) {
   auto found = listeners_.find(type);
   if (found != listeners_.end()) {
     for (const auto& l : found->second) {
@@ -89,7 +89,8 @@ void EventDispatcher::removeKeyed(const std::string& type, const Key& key, bool 
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, const LifeToken& owner,
-                                             Callback callback, bool useCapture, int priority) {
+                                             ListenerCallback callback, bool useCapture,
+                                             int priority) {
   auto listener = std::make_shared<Listener>();
   listener->id = nextListenerId();
   listener->owner = owner;
@@ -141,7 +142,7 @@ void EventDispatcher::invoke(Event& event, EventPhase phase) {
     if (l->removed || !alive(l->owner)) continue;
     if (phase != EventPhase::AtTarget && l->capture != capture) continue;
     if (phase == EventPhase::AtTarget && l->capture) continue;
-    Callback callback = l->callback;  // survives the listener's removal during the call
+    ListenerCallback callback = l->callback;  // survives the listener's removal during the call
     guarded([&] { callback(event); });
     if (event.immediateStopped_) return;
   }

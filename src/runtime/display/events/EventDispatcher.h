@@ -27,7 +27,7 @@ using ListenerId = std::uint64_t;
 
 class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_this<EventDispatcher> {
  public:
-  using Callback = std::function<void(Event&)>;
+  using ListenerCallback = std::function<void(Event&)>;
 
   EventDispatcher() = default;
   EventDispatcher(const EventDispatcher&) = delete;
@@ -51,8 +51,8 @@ class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_thi
   }
 
   /// Listens with a free callback that lapses with `owner` (an empty token never lapses).
-  ListenerId addEventListener(const std::string& type, const LifeToken& owner, Callback callback,
-                              bool useCapture = false, int priority = 0);
+  ListenerId addEventListener(const std::string& type, const LifeToken& owner,
+                              ListenerCallback callback, bool useCapture = false, int priority = 0);
   void removeEventListener(ListenerId id);
   /// Drops every listener that `owner` registered here.
   void removeListenersOf(const LifetimeOwner& owner);
@@ -85,7 +85,7 @@ class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_thi
     bool keyed = false;
     Key key;
     LifeToken owner;
-    Callback callback;
+    ListenerCallback callback;
     bool capture = false;
     int priority = 0;
     bool removed = false;
@@ -102,7 +102,7 @@ class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_thi
     return key;
   }
   template <class Owner, class E>
-  static Callback bind(Owner* owner, void (Owner::*method)(E&)) {
+  static ListenerCallback bind(Owner* owner, void (Owner::*method)(E&)) {
     return [owner, method](Event& event) {
       auto* typed = dynamic_cast<E*>(&event);
       if (typed == nullptr) return;
@@ -114,7 +114,7 @@ class EventDispatcher : public LifetimeOwner, public std::enable_shared_from_thi
     };
   }
 
-  void addKeyed(const std::string& type, const Key& key, LifeToken owner, Callback callback,
+  void addKeyed(const std::string& type, const Key& key, LifeToken owner, ListenerCallback callback,
                 bool useCapture, int priority);
   void removeKeyed(const std::string& type, const Key& key, bool useCapture);
   ListenerId insert(const std::string& type, ListenerPtr listener);

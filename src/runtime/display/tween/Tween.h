@@ -26,18 +26,18 @@ struct TweenValue {
 
 /// Any other number to tween (a sound channel's volume): read and written through callbacks.
 struct TweenChannel {
-  std::string key;  ///< identifies the property on its target
-  std::function<float()> get;
-  std::function<void(float)> set;
+  std::string key{};  ///< identifies the property on its target
+  std::function<float()> get{};
+  std::function<void(float)> set{};
   float to = 0;
 };
 
 struct TweenOptions {
   double delay = 0;
   Ease ease = Ease::QuadOut;
-  std::function<void()> onComplete;
+  std::function<void()> onComplete{};
   /// Lapses the tween (and its callback) when destroyed; empty: only the target counts.
-  LifeToken owner;
+  LifeToken owner{};
 };
 
 class Tween;
