@@ -458,6 +458,14 @@ def paint_rack(scene):
     scene.instance("cell_mid", "kruk", "Crow_art", WX - 24, 297, "art/cast/cast_crow.places.movie")
 
 
+def place_traveller(scene):
+    """Where the traveller stands: at the grate (door A) and where the cell is entered (door B)."""
+    scene.instance("cell_mid", "user_a", "Character_art", GRATE_X - 110, FLOOR + 62,
+                   "art/cast/cast_traveller.places.movie", scale="1.3")
+    scene.instance("cell_mid", "user_b", "Character_art", 110, FLOOR + 120, "art/cast/cast_traveller.places.movie",
+                   scale="1.3")
+
+
 def paint_drops(scene):
     """One falling drop picture and the four places it drips from."""
     L = Layer(0, 0, 12, 16, seed="cell/drop")
@@ -561,6 +569,7 @@ def paint(scene):
     paint_mirror(scene)
     paint_hatch(scene)
     paint_rack(scene)
+    place_traveller(scene)
     paint_drops(scene)
     paint_rat(scene)
     paint_torch(scene)
