@@ -62,9 +62,17 @@ void StateController::init(IModel* model) {
   model_ = model != nullptr ? model : GameParams::model;
   if (loaded_) return;
   const auto* achievements = model_ != nullptr ? model_->gameCenterController() : nullptr;
-  const std::string path = achievements != nullptr ? achievements->storagePath() : ".";
-  folder_ = std::make_unique<runtime::StorageFolder>(path, *ops_);
-  load();
+  const std::string path = achievements != nullptr ? achievements->storagePath() : "";
+  if (path.empty()) {
+    // Without a storage folder the game plays on with a state that is never written.
+    debugReport("no storage folder: progress is kept in memory only");
+    useTemplate();
+    loaded_ = true;
+    changed_ = true;
+  } else {
+    folder_ = std::make_unique<runtime::StorageFolder>(path, *ops_);
+    load();
+  }
   moralList_ = {"pustelnik", "krolowa", "wybor_pajak", "wybor_rycerz", "jajko",
                 "wiezien",   "korona",  "birdman",     "obrazy",       "blazen"};
 }

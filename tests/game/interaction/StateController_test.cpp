@@ -5,6 +5,7 @@
 #include "game/GameFixture.h"
 #include "game/control/AppleGameController.h"
 #include "game/interaction/SaveFormat.h"
+#include "game/params/GameParams.h"
 #include "game/vobjects/ScreenVO.h"
 #include "runtime/storage/Zlib.h"
 
@@ -278,6 +279,19 @@ TEST_F(SaveStore, ASaveIsReadAsOutsideInput) {
     EXPECT_EQ(store().getConfigParam("sound"), c.sound) << c.attributes;
     GameModel::destroyForTests();
   }
+}
+
+TEST_F(SaveStore, WithoutAStorageFolderNothingIsWritten) {
+  auto& model = GameModel::getInstance();
+  GameParams::model = &model;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(root);
+  model.init(nullptr, testing::sourceDir() / "assets/config");
+  store().setConfigParam("music", "0.50");
+  store().save();
+  EXPECT_TRUE(store().changed());
+  EXPECT_FALSE(std::filesystem::exists(root / "dat.xlg"));
+  std::filesystem::current_path(before);
 }
 
 TEST_F(SaveStore, ConditionsAnswerForNeverStoredAndMoralValues) {
