@@ -6,8 +6,11 @@
 
 #include "game/GameFixture.h"
 #include "game/control/PerspectiveObject.h"
+#include "game/interfaces/IScreenController.h"
 #include "game/utils/DeviceDetectUtils.h"
+#include "platform/HeadlessHost.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 
 namespace umbrakor::game {
 namespace {
@@ -118,6 +121,58 @@ TEST_F(Parallax, LayersAreKeptOnceAndCleaningStopsTheirMoves) {
   acc->handleRelease();
   DeviceDetectUtils::isDesktop = true;
   EXPECT_FALSE(acc->stageMoved()) << "never on a desktop";
+}
+
+// Only the screen container matters to the parallax.
+class ScreenHolder : public IScreenController {
+ public:
+  void loadExternalAssets(std::shared_ptr<ScreenVO>) override {}
+  ContainerPtr getExternalContent(const std::string&) override { return nullptr; }
+  SoundPtr getLoadedSound(const std::string&) override { return nullptr; }
+  void blackout(bool, Callback, Callback, double) override {}
+  void setScreenBlocked(bool) override {}
+  [[nodiscard]] bool screenBlocked() const override { return false; }
+  [[nodiscard]] ContainerPtr screenParent() const override { return nullptr; }
+  [[nodiscard]] ContainerPtr screenContainer() const override { return container; }
+  [[nodiscard]] ContainerPtr screenDummy() const override { return nullptr; }
+  void removeScreenFromContainer(bool) override {}
+  void hideScreenContainer() override {}
+  void restoreScreenContainer() override {}
+  void animateAccLayers(Point, std::optional<Point>, Callback, double, Ease, bool) override {}
+  std::shared_ptr<runtime::Sprite> container = std::make_shared<runtime::Sprite>();
+};
+
+TEST_F(Parallax, APointerDragOnTheDisplayBlocksTheScreensClipsUntilTheRelease) {
+  platform::HeadlessHost host{platform::HeadlessOptions{}};
+  auto stage = std::make_shared<runtime::Stage>(host);
+  auto& model = GameModel::getInstance();
+  auto screens = std::make_shared<ScreenHolder>();
+  model.setScreenController(screens);
+  AccController drag(&model);
+  drag.init(stage.get());
+  auto layer = std::make_shared<PerspectiveObject>();
+  layer->init(clips[0], 1);
+  drag.addUpdater(layer);
+  drag.updateAccWithPoint(Point{0, 0});
+  const auto send = [&](const char* type, float px) {
+    runtime::MouseEvent event(type, true, px, 0);
+    stage->dispatchEvent(event);
+  };
+  send(runtime::MouseEvent::MOUSE_DOWN, 500);
+  send(runtime::MouseEvent::MOUSE_MOVE, 505);
+  EXPECT_TRUE(screens->container->mouseChildren());
+  send(runtime::MouseEvent::MOUSE_MOVE, 520);
+  EXPECT_TRUE(drag.stageMoved());
+  EXPECT_FALSE(screens->container->mouseChildren()) << "the drag is not a tap on a clip";
+  EXPECT_FLOAT_EQ(x(0), 100 + 20 * 142.0F / 300);
+  send(runtime::MouseEvent::MOUSE_UP, 520);
+  EXPECT_TRUE(screens->container->mouseChildren());
+  send(runtime::MouseEvent::MOUSE_MOVE, 600);
+  EXPECT_FLOAT_EQ(x(0), 100 + 20 * 142.0F / 300) << "no move without a press";
+  drag.setUseAccelerometer(false);
+  send(runtime::MouseEvent::MOUSE_DOWN, 0);
+  send(runtime::MouseEvent::MOUSE_MOVE, 100);
+  EXPECT_FALSE(drag.stageMoved()) << "input switched off";
 }
 
 TEST(PerspectiveObject, UnboundOrDisposedLayersNeverMove) {

@@ -7,6 +7,7 @@
 #include "game/control/FrameController.h"
 #include "game/control/FrameTicker.h"
 #include "platform/HeadlessHost.h"
+#include "runtime/display/Diagnostics.h"
 #include "runtime/display/RuntimeScope.h"
 #include "runtime/display/Stage.h"
 
@@ -111,6 +112,23 @@ TEST_F(FrameServices, QueuedCallsRunNextFrameInOrderWithTheirArguments) {
   frame();
   EXPECT_EQ(calls.size(), 3U);
   EXPECT_EQ(next.pending(), 0U);
+}
+
+TEST_F(FrameServices, AFailingCallEndsOnlyItselfAndIsReported) {
+  int reported = 0;
+  runtime::setUncaughtErrorHandler([&](std::exception_ptr) { ++reported; });
+  Updatable bad("bad", calls), good("good", calls);
+  bad.onUpdate = [] { throw std::runtime_error("broken"); };
+  FrameTicker::getInstance().addListener(&good);
+  FrameTicker::getInstance().addListener(&bad);
+  auto& next = FrameController::getInstance();
+  next.addNextFrameFunction([] { throw std::runtime_error("broken"); });
+  next.addNextFrameFunction([&] { calls.emplace_back("after"); });
+  frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"bad", "good", "after"}));
+  EXPECT_EQ(reported, 2);
+  FrameTicker::getInstance().removeListener(&good);
+  FrameTicker::getInstance().removeListener(&bad);
 }
 
 TEST_F(FrameServices, ThePerFrameListenersRunBeforeTheQueuedCallsInARealFrame) {
