@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace umbrakor::game {
 namespace {
 
@@ -34,7 +36,9 @@ std::string commaLocale() {
   for (const char* name : {"de_DE.UTF-8", "pl_PL.UTF-8", "fr_FR.UTF-8"}) {
     if (std::setlocale(LC_NUMERIC, name) != nullptr) return name;
   }
-  const auto dir = std::filesystem::temp_directory_path() / "umbrakor-locales";
+  // A folder of this process only: other test runs may make the same locale at the same time.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("umbrakor-locales-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string command =
       "localedef -i pl_PL -f UTF-8 " + (dir / "pl_PL.UTF-8").string() + " > /dev/null 2>&1";
@@ -52,6 +56,10 @@ TEST(NumberText, WritesAndReadsTheSameUnderACommaLocale) {
   EXPECT_EQ(NumberText::parse("0.25"), 0.25);
   EXPECT_FALSE(NumberText::parse("0,25"));
   std::setlocale(LC_NUMERIC, "C");
+  if (const char* made = std::getenv("LOCPATH")) {
+    std::error_code error;
+    std::filesystem::remove_all(made, error);
+  }
   unsetenv("LOCPATH");
 }
 
