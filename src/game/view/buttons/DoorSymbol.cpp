@@ -4,9 +4,16 @@
 
 namespace umbrakor::game {
 
-DoorSymbol::DoorSymbol() { stop(); }
+DoorSymbol::DoorSymbol() { construct(); }
 
-DoorSymbol::DoorSymbol(const runtime::ClipInit& init) : MovieClip(init) { stop(); }
+DoorSymbol::DoorSymbol(const runtime::ClipInit& init) : MovieClip(init) { construct(); }
+
+void DoorSymbol::construct() {
+  // Taps on the icon count for the door clip that holds it.
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  stop();
+}
 
 void DoorSymbol::showLabel(const std::string& label) {
   if (!frameOfLabel(label)) {

@@ -21,6 +21,7 @@ class DoorSymbol : public runtime::MovieClip, public IDoorSymbol {
   [[nodiscard]] const std::string& doorFrame() const { return frame_; }
 
  private:
+  void construct();
   /// Goes to a label, stopped; a missing one is reported and skipped.
   void showLabel(const std::string& label);
 

@@ -1,0 +1,181 @@
+// The engine on a small screen, driven by pointer through the display root's hit test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "InteractionFixture.h"
+#include "game/interaction/IStateController.h"
+#include "game/interaction/UserClip.h"
+#include "game/model/GameModel.h"
+#include "game/view/buttons/CoreTapButton.h"
+#include "game/view/buttons/DoorButton.h"
+#include "game/view/buttons/DoorSymbol.h"
+#include "game/vobjects/DoorVO.h"
+
+namespace umbrakor::game::testing {
+namespace {
+
+class InteractionScreen : public InteractionFixture {};
+
+bool anyErrorMentions(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST_F(InteractionScreen, AnItemIsPickedUpRefusedOnTheWrongObjectAndUsedOnTheRightOne) {
+  auto& started = startScreen();
+  auto* states = started.states();
+  showRoom();
+  auto bone = roomChild<CoreTapButton>("bone");
+  ASSERT_TRUE(bone && bone->model()) << "the bone registered on arrival";
+  const auto reportedBefore = errors().size();  // the room's faulty doors
+
+  tap(350, 150);  // the crow, with nothing in hand
+  ASSERT_EQ(dialogs->comments.size(), 1U);
+  EXPECT_EQ(dialogs->comments[0].name, "crowHungry");
+  EXPECT_FALSE(dialogs->comments[0].global) << "the entry's own comment, of the screen";
+  EXPECT_TRUE(states->isConditionMet("crowFed")) << "no block ran: never set";
+
+  tap(140, 140);  // the bone
+  EXPECT_EQ(shell->heard, std::vector<std::string>{"elementFound:4a"});
+  EXPECT_TRUE(states->isStockFound(4, "a"));
+  EXPECT_FALSE(bone->enabled());
+  const auto saved = states->getClipState("bone", *started.currentScreenVO(), false);
+  EXPECT_TRUE(saved.disposed);
+  EXPECT_FALSE(saved.visible);
+  tap(140, 140);  // a second tap on the fading bone finds it disabled
+  EXPECT_EQ(shell->heard.size(), 1U);
+  runFor(0.7);
+  EXPECT_EQ(bone->parent(), nullptr) << "faded out, then taken off";
+  EXPECT_TRUE(bone->disposed());
+
+  states->setStockSelectedID(4);
+  tap(540, 140);  // the chest wants item 7
+  ASSERT_EQ(dialogs->comments.size(), 2U);
+  EXPECT_EQ(dialogs->comments[1].name, "niePasuje");
+  EXPECT_TRUE(dialogs->comments[1].global);
+  EXPECT_EQ(states->getStockState(4), 1) << "nothing used up on the wrong object";
+  EXPECT_TRUE(states->isConditionMet("chestOpen"));
+
+  tap(390, 190);  // the crow, on its hit area beyond its drawing
+  EXPECT_EQ(shell->heard.back(), "elementUsed:4");
+  EXPECT_TRUE(states->wasStockUsed(4));
+  EXPECT_EQ(states->stockSelectedID(), -1) << "the last one used: the selection is dropped";
+  EXPECT_TRUE(states->isConditionMet("crowFed", Value(true)))
+      << "the block's need sees the item already used";
+  EXPECT_EQ(errors().size(), reportedBefore);
+}
+
+TEST_F(InteractionScreen, ALockedDoorRefusesAndAnOpenOneAsksToGoThrough) {
+  auto& started = startScreen();
+  showRoom();
+  auto locked = roomChild<DoorButton>("door_b");
+  auto open = roomChild<DoorButton>("door_a");
+  ASSERT_TRUE(locked && locked->icon());
+  ASSERT_TRUE(open && open->icon());
+  EXPECT_EQ(locked->icon()->currentFrameLabel(), "right_locked");
+  EXPECT_EQ(open->icon()->currentFrameLabel(), "up");
+  EXPECT_EQ(open->rotation(), 0) << "an icon pointing up stands upright";
+
+  tap(150, 450);
+  ASSERT_EQ(dialogs->comments.size(), 1U);
+  EXPECT_EQ(dialogs->comments[0].name, "przejsciaNieMa");
+  EXPECT_TRUE(shell->doors.empty());
+
+  tap(450, 450);  // the upright open door, now spanning 400..500
+  EXPECT_EQ(shell->doors, std::vector<std::string>{"A"});
+
+  locked->setDoorStateValue(Value(static_cast<double>(DoorButton::OPENED)));
+  EXPECT_EQ(locked->icon()->currentFrameLabel(), "right");
+  tap(150, 450);
+  EXPECT_EQ(shell->doors.back(), "B");
+
+  open->onTapFunction = [](CoreTapButton&) {};
+  tap(450, 450);
+  EXPECT_EQ(shell->doors.size(), 2U) << "a door that code took over sends nothing by itself";
+  open->openDoor();
+  EXPECT_EQ(shell->doors.back(), "A");
+
+  // Faulty data: a door the screen lacks, and a "door_" clip that is no door.
+  EXPECT_FALSE(roomChild<DoorButton>("door_q")->icon());
+  EXPECT_TRUE(anyErrorMentions(errors(), "'Q'"));
+  EXPECT_TRUE(anyErrorMentions(errors(), "door_x"));
+  EXPECT_TRUE(registry->getClipBox("door_x")) << "skipped as a door, still a clip";
+  (void)started;
+}
+
+TEST_F(InteractionScreen, AnActionThatLeavesTheScreenEndsItsBlockCleanly) {
+  auto& started = startScreen();
+  showRoom();
+  auto lever = roomChild<CoreTapButton>("lever");
+  bool handled = false;
+  lever->onTapFunction = [&](CoreTapButton&) { handled = true; };
+
+  tap(890, 440);
+  EXPECT_TRUE(started.states()->isConditionMet("leverPulled", Value(true)));
+  EXPECT_EQ(shell->heard, std::vector<std::string>{"showZoomScreen:1"});
+  EXPECT_TRUE(started.states()->isConditionMet("afterZoom")) << "the walk ended at the zoom";
+  EXPECT_TRUE(lever->disposed());
+  EXPECT_EQ(registry->clipsCount(), 0);
+  EXPECT_FALSE(handled) << "disposal dropped the handler before the block returned";
+
+  // Once the room is gone, nothing of it answers or leaks.
+  stage->removeChild(*room);
+  room.reset();
+  lever.reset();
+  runFor(0.2);
+  tap(890, 440);
+  EXPECT_EQ(shell->heard.size(), 1U);
+}
+
+TEST_F(InteractionScreen, RulesActionsAndTheRegistryOnArrival) {
+  auto& started = startScreen();
+  auto* states = started.states();
+  started.setDoorOUTSelected(started.currentScreenVO()->getDoor("A"));
+  showRoom();
+
+  auto lamp = roomChild<CoreTapButton>("lamp");
+  EXPECT_EQ(lamp->currentFrame(), 3) << "the rule after a failing need still applies";
+  EXPECT_TRUE(roomChild<CoreTapButton>("shelf")->visible());
+
+  tap(740, 140);  // the lamp: an unknown action is logged, the walk goes on and saves
+  EXPECT_TRUE(anyErrorMentions(errors(), "Funkcja o nazwie 'nosuchaction' nie została określona"));
+  EXPECT_EQ(lamp->currentFrame(), 1);
+  EXPECT_EQ(valueText(states->getClipState("lamp", *started.currentScreenVO(), false).frame), "1");
+
+  tap(890, 140);  // the shelf runs actions as the lamp
+  EXPECT_TRUE(states->isConditionMet("lampTouched", Value(true)));
+
+  auto figure = roomChild<UserClip>("user_ab");
+  ASSERT_TRUE(figure->symbol());
+  EXPECT_EQ(figure->symbol()->currentFrame(), 2) << "the arrival door's figure frame";
+  EXPECT_EQ(figure->numChildren(), 1) << "the placeholder is gone";
+  EXPECT_TRUE(registry->getClipBox("user_ab"));
+
+  // A second clip of a registered name is configured, but the first stays the one found.
+  const int count = registry->clipsCount();
+  auto twin = make("thing", "lamp");
+  room->addChild(twin);
+  EXPECT_EQ(registry->clipsCount(), count);
+  EXPECT_EQ(registry->getClipBox("lamp").get(), dynamic_cast<IClipBox*>(lamp.get()));
+
+  // Entering again: the lamp's saved frame 1 moves nothing, its rules do; the broken lamp's rule
+  // now holds and ends the walk on frame 2.
+  registry->dispose();
+  stage->removeChild(*room);
+  states->conditionMet("lampBroken", Value(true));
+  states->conditionMet("shelfHidden", Value(true));
+  auto elsewhere = std::make_shared<DoorVO>();
+  elsewhere->id = "D";
+  started.setDoorOUTSelected(elsewhere);
+  showRoom();
+  EXPECT_EQ(roomChild<CoreTapButton>("lamp")->currentFrame(), 2);
+  EXPECT_FALSE(roomChild<CoreTapButton>("shelf")->visible());
+  auto other = roomChild<UserClip>("user_ab");
+  EXPECT_FALSE(other->visible());
+  EXPECT_FALSE(registry->getClipBox("user_ab")) << "not the arrival door: hidden, unregistered";
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
