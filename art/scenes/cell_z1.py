@@ -9,8 +9,10 @@ from props.arches import opening
 from _zoom import HEIGHT, LEFT, WIDTH, big_stones, canvas, vignette
 
 FOLDER = "cell"
+DEPENDS = ["cast_crow"]
 CX = 512
 SILL = 560
+CROW_AT, CROW_SCALE = (CX + 40, 532), 3.0  # the crow's feet on the sill, and its size against the cell's crow
 LIGHTS = [Light(CX - 60, 150, 70, "9ccaf4", 3.0, 330), Light(1250, 760, 160, "ffb466", 1.8, 380)]
 
 
@@ -98,9 +100,32 @@ def paint_bars(scene):
     scene.picture("z1_crossbars", cross, (C.x, C.y), "cell_z1_bars", name="ex01_z01_kraty")
 
 
+def paint_crow(scene):
+    """The cell's crow seen close: the same bird, jointed the same way (head at the neck, wing at the shoulder)."""
+    import cast_crow as crow
+
+    fx, fy = CROW_AT
+    k = CROW_SCALE
+    lights = LIGHTS + [Light(fx - 200, fy - 420, -40, "a8d0ff", 2.6, 300), Light(fx + 400, fy - 100, 160, "ffb466", 1.2, 500)]
+    parts = (("body", crow.body, (), (0, 0)), ("wing", crow.wing, (False,), crow.SHOULDER),
+             ("wing_up", crow.wing, (True,), crow.SHOULDER), ("head", crow.head, (), crow.NECK))
+    for name, fn, args, joint in parts:
+        L = Layer(fx - 60 * k, fy - 140 * k, 135 * k, 150 * k, z=50, seed="cell z1/crow " + name)
+        with L.at(fx, fy, k):
+            fn(L, *args)
+        pic = shade(L, lights, AMBIENT, 0.35)
+        if name == "body":
+            from painter import drop_shadow
+            pic = over(drop_shadow(L.mask(ellipse(fx, fy + 4, 34 * k, 5 * k), 3), 0, 0, 4, 0.7), pic)
+        jx, jy = fx + joint[0] * k, fy + joint[1] * k
+        place = scene.picture("z1_crow_" + name, pic, (L.x, L.y), "cell_z1_crow", name=name, pivot=(jx - L.x, jy - L.y))
+        if name == "wing_up":
+            place.attrs["visible"] = "false"
+
+
 def paint_sill(scene):
     """The crow on the sill, and the brass rack beside it until the crow gives it up."""
-    scene.instance("cell_z1_sill", "kruk", "Crow_art", CX + 60, SILL - 28, "art/cast/cast_crow.places.movie", scale="2.4")
+    paint_crow(scene)
     L = Layer(CX + 170, SILL - 80, 240, 100, z=30, seed="cell z1/rack")
     with L.at(CX + 280, SILL - 40, 1.3, -10):
         top = [(-42, -4)]

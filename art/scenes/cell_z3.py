@@ -21,6 +21,16 @@ BOX = (14, 64, 1010, 676)  # the box's inner opening
 FRAME = 34
 BRASS = {1: "c8943c", 2: "cc8c48", 3: "d4b05c"}
 SPOKES = {1: (6, "arms"), 2: (5, "swirl"), 3: (4, "holes")}
+SCREWS = ((BOX[0] + 34, BOX[1] + 34), (BOX[2] - 34, BOX[1] + 34), (BOX[2] - 34, BOX[3] - 34), (BOX[0] + 34, BOX[3] - 34))
+
+
+def screw_hole(L, x, y, r):
+    """A threaded hole left where a screw was."""
+    L.part(ellipse(x, y, r + 3), "2a2624", bevel=2, metal=0.5, ink=1.0, shadow=0)
+    L.dent(ellipse(x, y, r), 4, 1.0, 0.6)
+    L.paint(ellipse(x, y, r * 0.8), "080606", 0.95, 1.0, 0.8)
+    for i in range(3):
+        L.line(ellipse(x, y, r * (0.45 + i * 0.14)), 0.6, 0.45)
 LIGHTS = [Light(1100, 560, 250, "ffb870", 3.6, 420), Light(120, 40, 380, "90c0f0", 2.0, 520)]
 GEAR_LIGHTS = LIGHTS + [Light(430, 260, 420, "ffe0b0", 0.7, 500)]
 PIN_TYPES = {0: 1, 1: 2, 2: 2, 3: 1, 4: 2, 5: 1, 6: 2, 7: 1, 8: 2}  # blue pins take big gears only
@@ -58,6 +68,8 @@ def paint_back(scene):
                "3c3a38", bevel=3, metal=0.5, shadow=8, shadow_strength=0.7, mottle=0.2, rough=0.5)
         B.part(ellipse(x, y, r * 0.14), "44403c", bevel=4)
     B.clip = None
+    for x, y in SCREWS:  # where the screws went into the box, seen once the lid is off
+        screw_hole(B, x, y, 7)
     # the shelf the loose gears rest on
     B.seed("cell z3/shelf")
     plank(B, [(x0, 652), (x1, 652), (x1, y1), (x0, y1)], "6c4a2c", normal=(0, -0.7, 0.7))
@@ -181,6 +193,8 @@ def paint_lid(scene):
     L.part(box(x0 + 2, y0 + 2, x1 - 2, y1 - 2), "4e4844", bevel=6, metal=0.6, rough=0.5, mottle=0.12, ink=1.4, shadow=0)
     L.part([box(x0 + 40, y0 + 40, x1 - 40, y1 - 40), box(x0 + 56, y0 + 56, x1 - 56, y1 - 56)], "5c5650", bevel=4,
            metal=0.6, rough=0.5, ink=1.0, shadow=3)
+    for x, y in SCREWS:  # the holes the screws hold the lid by, seen as each screw comes out
+        screw_hole(L, x, y, 11)
     # an engraved drawing: a big wheel driving a train of smaller ones, and an arrow toward the bar
     cx, cy = 500, 370
     for (x, y, r) in ((cx - 180, cy + 20, 90), (cx - 40, cy - 50, 54), (cx + 60, cy + 10, 54), (cx + 200, cy - 30, 90),
@@ -214,7 +228,7 @@ def paint_lid(scene):
     S.paint(box(-16, -3, 16, 3), "1a1612", 0.8, 0.8)
     S.line(np.array([(-15, 0), (15, 0)]), 1.3, 0.8)
     pic = shade(S, LIGHTS, AMBIENT, 0.3, even_about=(0, 0))
-    for i, (x, y) in enumerate(((x0 + 34, y0 + 34), (x1 - 34, y0 + 34), (x1 - 34, y1 - 34), (x0 + 34, y1 - 34)), 1):
+    for i, (x, y) in enumerate(SCREWS, 1):
         scene.picture("screw", pic, (x - 30, y - 30), "cell_z3_cover", name="sroba_%d" % i, pivot=(30, 30))
 
 
