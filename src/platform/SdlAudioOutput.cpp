@@ -11,7 +11,7 @@ bool SdlAudioOutput::open(int sampleRate, runtime::AudioMixCallback mix) {
   close();
   if ((SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) ||
       SDL_GetNumAudioDevices(0) == 0) {
-    std::fprintf(stderr, "audio: no sound device, playing in silence\n");
+    if (log_) std::fprintf(stderr, "audio: no sound device, playing in silence\n");
     return false;
   }
   mix_ = std::move(mix);
@@ -25,7 +25,7 @@ bool SdlAudioOutput::open(int sampleRate, runtime::AudioMixCallback mix) {
   SDL_AudioSpec got{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) {
-    std::fprintf(stderr, "audio: %s, playing in silence\n", SDL_GetError());
+    if (log_) std::fprintf(stderr, "audio: %s, playing in silence\n", SDL_GetError());
     mix_ = nullptr;
     return false;
   }

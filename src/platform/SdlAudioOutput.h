@@ -10,7 +10,8 @@ namespace umbrakor::platform {
 
 class SdlAudioOutput final : public runtime::AudioOutput {
  public:
-  SdlAudioOutput() = default;
+  /// `log`: say so on standard error when there is no device.
+  explicit SdlAudioOutput(bool log = false) : log_(log) {}
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -27,6 +28,7 @@ class SdlAudioOutput final : public runtime::AudioOutput {
  private:
   static void callback(void* self, Uint8* stream, int bytes);
 
+  bool log_ = false;
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   runtime::AudioMixCallback mix_;

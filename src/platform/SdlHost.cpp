@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/AssetsLocator.h"
@@ -44,14 +45,34 @@ std::optional<LocalRatingService::Choice> askWithMessageBox(
   return kChoices.at(static_cast<std::size_t>(pressed));
 }
 
-}  // namespace
-
-SdlHost::SdlHost(const HostOptions& options) : log_(options.log), random_(std::random_device{}()) {
-  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+// SDL falls back to drawing off screen when no display answers; the game would then run unseen.
+// Those drivers serve only when asked for by name.
+void requireDisplay() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");  // NOLINT(concurrency-mt-unsafe)
+  const bool named = asked != nullptr && *asked != '\0';
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!named && std::getenv("DISPLAY") == nullptr &&  // NOLINT(concurrency-mt-unsafe)
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {    // NOLINT(concurrency-mt-unsafe)
+    throw StartError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw StartError(std::string("no display: ") + SDL_GetError());
   }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    SDL_Quit();
+    throw StartError("no display: only SDL's " + driver + " video driver started");
+  }
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const HostOptions& options)
+    : log_(options.log), audio_(options.log), random_(std::random_device{}()) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  requireDisplay();
   const auto found = options.assets ? std::optional(*options.assets) : findAssets(executableDir());
   std::error_code error;
   if (!found || !std::filesystem::is_directory(*found, error)) {
