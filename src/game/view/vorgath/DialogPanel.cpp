@@ -68,7 +68,9 @@ void DialogPanel::fadedOut() {
 
 void DialogPanel::formatText() {
   if (!textClip_ || !textMaxSize_) return;
-  textClip_->setText(text_, *textMaxSize_, "left", true, true, "", -1,
+  // Ink of the panel's own sample field: the board is light, the renderer's sample is not.
+  const int color = txt_ ? static_cast<int>(txt_->format().color) : -1;
+  textClip_->setText(text_, *textMaxSize_, "left", true, true, "", color,
                      GameParams::FONT_SIZE_DIALOG);
 }
 
