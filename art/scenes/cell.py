@@ -177,9 +177,12 @@ def paint_room(scene):
     ring_bolt(M, 706, 232, 12)
     chain(M, "706,246 706,290 705,318", 0.95, z=-20)  # ends in the shackle that holds the hand
     M.part(box(760, 360, 858, 452), "221c18", bevel=2, ink=1.2, shadow=6)  # the hatch's recess
-    M.part([box(752, 352, 866, 460), box(764, 364, 854, 448)], "3e3a36", bevel=3, metal=0.5, ink=1, shadow=5)
-    for x, y in ((758, 358), (860, 358), (758, 454), (860, 454)):
-        rivet(M, x, y, 3.2)
+    # its wooden frame with iron corners, as the close-up shows it
+    M.part([box(750, 350, 868, 462), box(764, 364, 854, 448)], "6c4a2c", bevel=3, grain="h", ink=1.1, shadow=5, z=10)
+    for x, y, f, g in ((750, 350, 1, 1), (868, 350, -1, 1), (750, 462, 1, -1), (868, 462, -1, -1)):
+        M.part(polygon([(x, y), (x + 18 * f, y), (x + 18 * f, y + 5 * g), (x + 5 * f, y + 5 * g), (x + 5 * f, y + 18 * g),
+                        (x, y + 18 * g)]), "5c5652", bevel=2, metal=0.6, ink=0.9, shadow=2, z=14)
+        rivet(M, x + 5 * f, y + 5 * g, 2.4, "77706a", z=16)
     rivet(M, 594, 196, 3.5)  # the mirror's nail
     M.part(tube("594,198 560,226", 1.4, 1.4), "6a5a40", shadow=2)
     M.part(tube("594,198 628,226", 1.4, 1.4), "6a5a40", shadow=2)
