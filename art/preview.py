@@ -36,8 +36,8 @@ def compose(movie, symbols=None, hide=(), shift=0.0, view=(0, 0, 1024, 768), sca
             continue
         dx = shift * (shifts or {}).get(name, 1.0)
         for p, ix, iy, k in flat(sym.findall("place")):
-            if p.get("name") in hide or p.get("visible") == "false":
-                continue
+            if p.get("name") in hide or p.get("visible") == "false" or int(p.get("from", 1)) > 1:
+                continue  # frame 1 only
             src = p.get("image") or (p.get("images") % 1 if p.get("images") else None)
             if not src:
                 continue
