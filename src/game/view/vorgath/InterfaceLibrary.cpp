@@ -7,6 +7,8 @@
 #include "game/view/vorgath/CommentPanel.h"
 #include "game/view/vorgath/DialogPanel.h"
 #include "game/view/vorgath/GameText.h"
+#include "game/view/vorgath/StockBag.h"
+#include "game/view/vorgath/StockElements.h"
 #include "runtime/display/ClassRegistry.h"
 #include "runtime/text/FontRegistry.h"
 
@@ -33,6 +35,8 @@ void InterfaceLibrary::registerClasses() {
   runtime::ClassRegistry::add<GameText>("GameText");
   runtime::ClassRegistry::add<CommentPanel>("CommentPanel");
   runtime::ClassRegistry::add<DialogPanel>("DialogPanel");
+  runtime::ClassRegistry::add<StockBag>("Zasobnik");
+  runtime::ClassRegistry::add<StockElements>("StockElements");
 }
 
 void InterfaceLibrary::setMovie(runtime::MovieDataPtr movie) {

@@ -4,6 +4,7 @@
 #include "game/params/GameParams.h"
 #include "game/params/ScreenSize.h"
 #include "game/utils/Logger.h"
+#include "game/view/InteractionClasses.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
 #include "game/view/vorgath/UiFixture.h"
 #include "runtime/display/Stage.h"
@@ -40,6 +41,7 @@ void UiFixture::SetUp() {
   stage().addChild(navigation);
   ScreenSize::update();
 
+  InteractionClasses::registerAll();
   InterfaceLibrary::registerClasses();
   InterfaceLibrary::registerFonts(session->fonts());
   InterfaceLibrary::setMovie(session->movies().load(InterfaceLibrary::MOVIE));
