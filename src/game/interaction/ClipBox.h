@@ -105,6 +105,8 @@ class ClipBox : public runtime::MovieClip, public IClipBox {
   void setOnReady(game::Callback callback) { onReady_ = std::move(callback); }
   /// Mutable access for subclasses and the actions that change the record without saving.
   ClipStateVO* mutableClipState() { return clipState_ ? &*clipState_ : nullptr; }
+  /// Sets the enabled flag alone, for subclasses that keep their listeners through a switch.
+  void setEnabledFlag(bool value) { enabled_ = value; }
 
   virtual void onAddedToStage();
   virtual void onRemovedFromStage();

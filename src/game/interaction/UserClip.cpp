@@ -1,5 +1,7 @@
 #include "game/interaction/UserClip.h"
 
+#include <vector>
+
 #include "game/utils/Logger.h"
 #include "game/view/buttons/CoreButton.h"
 
@@ -14,7 +16,10 @@ void UserClip::dropPlaceholder() {
 }
 
 void UserClip::setCharacterClass(const SymbolClass& symbolClass, int frame) {
-  if (target().numChildren() > 0) target().removeChildren();
+  // Everything but the figure goes: a second call keeps the figure on view.
+  for (const auto& child : std::vector(target().children())) {
+    if (child != symbol_) target().removeChild(*child);
+  }
   if (symbol_ || !symbolClass) return;
   symbol_ = symbolClass();
   if (!symbol_) {

@@ -99,7 +99,7 @@ void ClickAndHold::stopTouch() {
 void ClickAndHold::setEnabled(bool value) {
   if (value == enabled()) return;
   // The press listener stays: a press on a disabled button is refused where it arrives.
-  ClipBox::setEnabled(value);
+  setEnabledFlag(value);
   target().setButtonMode(value);
 }
 
@@ -112,7 +112,7 @@ void ClickAndHold::destroy(bool autoDispose) {
   isClicked = false;
   touchBegin = nullptr;
   touchEnd = nullptr;
-  ClipBox::setEnabled(false);
+  setEnabledFlag(false);
   target().setButtonMode(false);
   stopListeningForRelease();
   target().removeEventListener(InteractiveParams::DOWN, this, &ClickAndHold::handlePress);
