@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "InteractionFixture.h"
+#include "game/control/AccController.h"
 #include "game/interaction/IStateController.h"
 #include "game/interaction/UserClip.h"
 #include "game/model/GameModel.h"
@@ -67,6 +68,23 @@ TEST_F(InteractionScreen, AnItemIsPickedUpRefusedOnTheWrongObjectAndUsedOnTheRig
   EXPECT_EQ(errors().size(), reportedBefore);
 }
 
+TEST_F(InteractionScreen, ATapThatEndsADragOfTheLayersIsIgnored) {
+  auto& started = startScreen();
+  started.accController->init(stage.get());
+  started.accController->setUseAccelerometer(true);
+  showRoom();
+
+  press(130, 140);
+  moveTo(142, 140);  // 12 pixels sideways: a drag of the layers
+  release(142, 140);
+  EXPECT_TRUE(shell->heard.empty()) << "the bone heard a tap after a drag";
+
+  press(130, 140);
+  moveTo(136, 170);  // less than 10 sideways, however far down
+  release(136, 170);
+  EXPECT_EQ(shell->heard, std::vector<std::string>{"elementFound:4a"});
+}
+
 TEST_F(InteractionScreen, ALockedDoorRefusesAndAnOpenOneAsksToGoThrough) {
   auto& started = startScreen();
   showRoom();
@@ -127,6 +145,25 @@ TEST_F(InteractionScreen, AnActionThatLeavesTheScreenEndsItsBlockCleanly) {
   runFor(0.2);
   tap(890, 440);
   EXPECT_EQ(shell->heard.size(), 1U);
+}
+
+TEST_F(InteractionScreen, NotesDialogsCommentsAndScreenStatesGoToTheirServices) {
+  auto& started = startScreen();
+  showRoom();
+  tap(140, 270);  // the scratches: a new note, then its comment
+  EXPECT_EQ(shell->heard, std::vector<std::string>{"noteSave:tally"});
+  ASSERT_EQ(dialogs->comments.size(), 1U);
+  EXPECT_EQ(dialogs->comments[0].name, "scratchesRead");
+  tap(140, 270);  // the same note again: only the global reminder
+  EXPECT_EQ(shell->heard.size(), 1U);
+  EXPECT_EQ(dialogs->comments.back().name, "notkaZapisana");
+  EXPECT_TRUE(dialogs->comments.back().global);
+
+  tap(290, 270);  // the hermit talks, marks the hall, and his farewell leaves the zoom
+  EXPECT_EQ(dialogs->dialogs, std::vector<std::string>{"greeting"});
+  EXPECT_EQ(started.states()->getScreenState("met", ScreenRef(2)), "yes");
+  EXPECT_EQ(started.states()->getScreenState("met", ScreenRef(1)), "");
+  EXPECT_EQ(shell->heard.back(), "hideZoomScreen:-1");
 }
 
 TEST_F(InteractionScreen, RulesActionsAndTheRegistryOnArrival) {

@@ -85,6 +85,7 @@ void StandInShell::onDoor(runtime::Event& event) {
 void StandInShell::onNote(runtime::Event& event) {
   auto& note = dynamic_cast<GameEvent&>(event);
   heard.push_back(note.type() + ":" + recordText(*note.params, "noteName"));
+  model_.states()->saveNote(*note.params);
 }
 
 // ---- the fixture
