@@ -9,12 +9,17 @@
 namespace umbrakor::runtime {
 class Stage;
 class MovieLoader;
+class Mixer;
 }  // namespace umbrakor::runtime
 
 namespace umbrakor::game {
 
-/// The game for `stage`, loading its movies through `movies`. Throws std::runtime_error, with a
-/// one-line reason, when the game's content is missing.
+/// The game for `stage`, loading its movies through `movies` and playing its sounds through
+/// `mixer` (none: in silence). Throws std::runtime_error, with a one-line reason, when the
+/// game's content is missing.
+[[nodiscard]] std::unique_ptr<runtime::Application> makeApplication(runtime::Stage& stage,
+                                                                    runtime::MovieLoader& movies,
+                                                                    runtime::Mixer* mixer);
 [[nodiscard]] std::unique_ptr<runtime::Application> makeApplication(runtime::Stage& stage,
                                                                     runtime::MovieLoader& movies);
 

@@ -204,10 +204,11 @@ void ScreenController::initScreen() {
                 ? m.getScreenZoomClass(config->screenIndex(), config->zoomScreenIndex())
                 : m.getScreenClass(config->screenIndex());
   if (!_screen) {
+    // A slot without a class still gives a screen, so the change ends and nobody waits in black.
     Logger::log(fmt::format("ScreenController :: no class for screen {} ({})",
                             config->screenIndex(), _vo->type()),
                 Logger::ERROR);
-    return;
+    _screen = std::make_shared<ScreenCore>();
   }
   _screen->setModel(&m);
   _screen->stop();
@@ -403,8 +404,11 @@ void ScreenController::setScreenBlocked(bool blocked) {
   if (blocked == _screenBlocked) return;
   _screenBlocked = blocked;
   if (auto* acc = model().accelerometer()) acc->setPaused(blocked);
-  if (_screenParent) setInput(*_screenParent, !blocked);
   auto* layers = model().containers();
+  // Between screens the parent is forgotten; the screen layer is still the one to switch.
+  if (auto parent = _screenParent ? _screenParent : (layers ? layers->screen : nullptr)) {
+    setInput(*parent, !blocked);
+  }
   if (layers != nullptr && layers->navigation) {
     for (const auto& child : layers->navigation->children()) setInput(*child, !blocked);
   }
@@ -609,6 +613,14 @@ void ScreenController::disposeScreen(bool removeParent) {
     accAnimateValue.reset();
     _accAnimateComplete = nullptr;
   }
+  // The old screen's blackout ends with it: none of its callbacks reaches the next screen.
+  if (_black) {
+    runtime::Tween::killTweensOf(*_black);
+    if (auto* parent = _black->parent()) parent->removeChild(*_black);
+    _black.reset();
+  }
+  _onBlackVisibleHandler = nullptr;
+  _onBlackFinishHandler = nullptr;
   if (_screen) {
     stopAllClips(*_screen);
     _screen->dispose();

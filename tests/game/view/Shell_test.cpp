@@ -1,0 +1,168 @@
+// The shell over a small package: start-up into the menu, the change road, the refusals and the
+// way back to the menu that takes over, and the application's life in the background.
+
+#include <gtest/gtest.h>
+
+#include "game/events/ChangeScreenEvent.h"
+#include "game/events/GameDispatcher.h"
+#include "game/events/ZoomScreenEvent.h"
+#include "game/interaction/IStateController.h"
+#include "game/model/Containers.h"
+#include "game/model/LanguageModel.h"
+#include "game/params/GameStates.h"
+#include "game/utils/Blackout.h"
+#include "game/view/CoreView.h"
+#include "game/view/ShellFixture.h"
+#include "runtime/display/Stage.h"
+
+namespace umbrakor::game::testing {
+namespace {
+
+void send(runtime::Event&& event) { GameDispatcher::dispatch(event); }
+
+void changeScreen(int id = -1) { send(ChangeScreenEvent(ChangeScreenEvent::CHANGE_SCREEN, id)); }
+
+void showZoom(int zoom) { send(ZoomScreenEvent(ZoomScreenEvent::SHOW_ZOOM_SCREEN, zoom)); }
+
+class Shell : public ShellFixture {};
+
+TEST_F(Shell, StartsIntoTheMenuWithOneScreenBuiltAndTheLayersStacked) {
+  startGame();
+  EXPECT_EQ(GameStates::state(), GameStates::MENU);
+  EXPECT_EQ(model().currentScreenVO()->id(), 0);
+  EXPECT_EQ(screensShown(), 1);
+  EXPECT_EQ(screens().screenContainer()->numChildren(), 2) << "every child moved into view";
+  EXPECT_EQ(model().screensList().size(), 201U);
+  EXPECT_EQ(model().screensList()[1].zoom.size(), 6U);
+  EXPECT_TRUE(model().screensList()[4].zoom.empty());
+  EXPECT_FALSE(model().screensList()[5].screen);
+  // From the bottom: screen, dialogs, navigation (the vignette first), cutscene.
+  const auto* layers = model().containers();
+  auto& app = shell();
+  ASSERT_EQ(app.numChildren(), 4);
+  EXPECT_EQ(app.getChildAt(0), layers->screen);
+  EXPECT_EQ(app.getChildAt(1), layers->dialogs);
+  EXPECT_EQ(app.getChildAt(2), layers->navigation);
+  EXPECT_EQ(app.getChildAt(3), layers->cutscene);
+  EXPECT_EQ(layers->navigation->getChildAt(0)->name(), "winieta");
+  EXPECT_EQ(LanguageModel::getInstance().locale(), "en");
+}
+
+TEST_F(Shell, RequestsBeforeTheMenuIsUpChangeNothing) {
+  startGame(1366, 768, false);
+  changeScreen();
+  ASSERT_TRUE(runUntilSettled(GameStates::MENU));
+  EXPECT_EQ(model().screenID(), 0);
+}
+
+TEST_F(Shell, TheMenuLeadsToScreenOneAndTheZoomRoadReturnsToIt) {
+  startGame();
+  changeScreen();
+  EXPECT_TRUE(shell().changeUnderway());
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  EXPECT_EQ(model().screenID(), 1);
+  EXPECT_EQ(screensShown(), 1);
+  EXPECT_EQ(model().doorOutID(), "B") << "from the menu screen 1 is entered by door B";
+  EXPECT_FALSE(screens().screenBlocked());
+  EXPECT_EQ(model().containers()->cutscene->numChildren(), 0) << "the cover is gone";
+  EXPECT_EQ(GameStates::prev(), GameStates::SCREEN);
+
+  showZoom(3);
+  ASSERT_TRUE(runUntilSettled(GameStates::ZOOM_SCREEN));
+  EXPECT_EQ(model().currentScreenVO()->type(), "zoom");
+  EXPECT_EQ(model().currentScreenVO()->id(), 3);
+  send(ZoomScreenEvent(ZoomScreenEvent::HIDE_ZOOM_SCREEN));
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  EXPECT_EQ(model().screenID(), 1);
+  EXPECT_EQ(screensShown(), 1);
+}
+
+TEST_F(Shell, ARequestDuringAChangeIsRefusedAndLeavesTheModelUntouched) {
+  startGame();
+  changeScreen();
+  advance(0.1);
+  showZoom(2);
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  EXPECT_EQ(model().currentScreenVO()->type(), "screen");
+  EXPECT_EQ(model().config()->zoomScreenIndex(), 0);
+
+  // Under the notepad's state a request goes nowhere and writes nothing.
+  GameStates::setState(GameStates::NOTEPAD);
+  showZoom(4);
+  EXPECT_EQ(model().currentScreenVO()->type(), "screen");
+  EXPECT_FALSE(shell().changeUnderway());
+  GameStates::setState(GameStates::SCREEN);
+}
+
+TEST_F(Shell, StartRecordsThatNameNoScreenOrZoomContinueWhereTheyCan) {
+  struct Case {
+    int screen;
+    int zoom;
+    int wantScreen;
+    std::string wantType;
+  };
+  const Case cases[] = {{150, -1, 1, "screen"}, {2, 9, 2, "screen"}, {3, 2, 3, "zoom"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "record " << c.screen << "." << c.zoom);
+    TearDown();
+    SetUp();
+    startGame();
+    model().setWasIntroShown(true);
+    model().states()->setScreenID(c.screen, c.zoom);
+    changeScreen();
+    ASSERT_TRUE(
+        runUntilSettled(c.wantType == "zoom" ? GameStates::ZOOM_SCREEN : GameStates::SCREEN));
+    EXPECT_EQ(model().screenID(), c.wantScreen);
+    EXPECT_EQ(model().currentScreenVO()->type(), c.wantType);
+    EXPECT_EQ(screensShown(), 1);
+  }
+}
+
+TEST_F(Shell, TheWayBackToTheMenuTakesOverAtAnyStepAndTheScreenStartsFree) {
+  for (const double at : {0.0, 0.2, 0.45, 0.6, 1.0}) {
+    SCOPED_TRACE(::testing::Message() << "back after " << at << " s");
+    TearDown();
+    SetUp();
+    startGame();
+    changeScreen();
+    ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+    bool panFinished = false;
+    screens().animateAccLayers({142, 0}, Point{-142, 0}, [&] { panFinished = true; });
+    ASSERT_TRUE(screens().screenBlocked());
+    showZoom(1);
+    advance(at);
+    changeScreen(0);
+    ASSERT_TRUE(runUntilSettled(GameStates::MENU));
+    EXPECT_EQ(model().screenID(), 0);
+    EXPECT_EQ(model().currentScreenVO()->type(), "menu");
+    EXPECT_EQ(screensShown(), 1);
+    EXPECT_FALSE(screens().screenBlocked());
+    EXPECT_TRUE(model().containers()->screen->mouseChildren());
+    EXPECT_EQ(Blackout::blackClip(), nullptr);
+    advance(7);
+    EXPECT_FALSE(panFinished) << "the old screen's pan never reaches the menu";
+    EXPECT_FALSE(screens().screenBlocked());
+  }
+}
+
+TEST_F(Shell, LeavingForTheBackgroundMidChangeDoesNoHarmAndSleeps) {
+  startGame();
+  for (const double at : {0.05, 0.3, 0.55}) {
+    SCOPED_TRACE(::testing::Message() << "deactivated after " << at << " s");
+    const bool inMenu = model().screenID() == 0;
+    changeScreen(inMenu ? -1 : 0);
+    advance(at);
+    host->queueInput(runtime::LifecycleInput{runtime::Lifecycle::Deactivate});
+    advance(1);
+    EXPECT_EQ(session->stage().frameRate(), 0) << "in the background the game sleeps";
+    host->queueInput(runtime::LifecycleInput{runtime::Lifecycle::Activate});
+    advance(0.1);
+    EXPECT_EQ(session->stage().frameRate(), 30);
+    ASSERT_TRUE(runUntilSettled(inMenu ? GameStates::SCREEN : GameStates::MENU));
+    EXPECT_EQ(screensShown(), 1);
+    EXPECT_EQ(model().currentScreenVO()->state(), "ScreenState.ACTIVE");
+  }
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing

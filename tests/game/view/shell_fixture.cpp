@@ -1,0 +1,139 @@
+#include "game/view/ShellFixture.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "game/GameApplication.h"
+#include "game/ShellParts.h"
+#include "game/control/FrameController.h"
+#include "game/control/FrameTicker.h"
+#include "game/control/TimelineController.h"
+#include "game/events/GameDispatcher.h"
+#include "game/model/LanguageModel.h"
+#include "game/params/GameParams.h"
+#include "game/params/GameStates.h"
+#include "game/params/ScreenSize.h"
+#include "game/utils/Blackout.h"
+#include "game/utils/DeviceDetectUtils.h"
+#include "game/view/CoreView.h"
+
+namespace umbrakor::game::testing {
+
+namespace {
+
+// One plain symbol per screen and zoom: a box to see and a named layer for the parallax.
+std::string screenSymbol(const std::string& name) {
+  return fmt::format(
+      R"(<symbol name="{0}"><place name="tlo" shape="box" size="1024 768" fill="#203040"/>)"
+      R"(<place name="plan_1" shape="box" size="100 100" fill="#405060"/></symbol>)",
+      name);
+}
+
+std::string package() {
+  std::string text = "<movie>";
+  text += screenSymbol("GameScreen_menu") + screenSymbol("OptionsScreen") +
+          screenSymbol("CreditsScreen") + screenSymbol("GameScreen_04_Demo");
+  const int zooms[] = {6, 6, 4};
+  for (int s = 1; s <= 3; ++s) {
+    const std::string name = fmt::format("GameScreen_{:02d}", s);
+    text += screenSymbol(name);
+    for (int z = 1; z <= zooms[s - 1]; ++z)
+      text += screenSymbol(fmt::format("{}_z{:02d}", name, z));
+  }
+  return text + "</movie>";
+}
+
+void resetGlobals() {
+  ShellParts::resetForTests();
+  Blackout::resetForTests();
+  TimelineController::resetForTests();
+  GameModel::destroyForTests();
+  GameDispatcher::destroyForTests();
+  FrameController::destroyForTests();
+  FrameTicker::destroyForTests();
+  LanguageModel::destroyForTests();
+  GameParams::resetForTests();
+  ScreenSize::resetForTests();
+  GameStates::resetForTests();
+  DeviceDetectUtils::reset();
+}
+
+}  // namespace
+
+void ShellFixture::SetUp() {
+  resetGlobals();
+  root = std::filesystem::temp_directory_path() /
+         fmt::format("umbrakor-shell-{}-{}", ::getpid(),
+                     ::testing::UnitTest::GetInstance()->random_seed());
+  std::filesystem::remove_all(root);
+  assets = root / "assets";
+  std::filesystem::create_directories(assets);
+  std::filesystem::create_directories(root / "storage");
+  const auto source = std::filesystem::path(UMBRAKOR_SOURCE_DIR) / "assets";
+  for (const char* folder : {"config", "library", "fonts", "sound", "art"}) {
+    if (std::filesystem::exists(source / folder)) {
+      std::filesystem::create_directory_symlink(source / folder, assets / folder);
+    }
+  }
+  std::ofstream(assets / "all_demo.movie") << package();
+}
+
+void ShellFixture::TearDown() {
+  application.reset();
+  session.reset();
+  host.reset();
+  resetGlobals();
+  std::filesystem::remove_all(root);
+}
+
+void ShellFixture::startGame(int width, int height, bool toMenu) {
+  platform::HeadlessOptions options;
+  options.width = width;
+  options.height = height;
+  options.assets = assets;
+  options.storage = root / "storage";
+  host = std::make_unique<platform::HeadlessHost>(options);
+  session = std::make_unique<platform::RuntimeSession>(*host);
+  application = makeApplication(session->stage(), session->movies());
+  application->start();
+  if (toMenu) {
+    ASSERT_TRUE(runUntilSettled(GameStates::MENU));
+  }
+}
+
+void ShellFixture::advance(double seconds) {
+  const double target = host->now() + seconds;
+  while (host->now() < target - 1e-9) {
+    const double due = session->stage().step();
+    double step = due < 0 ? target - host->now() : std::min(due, target - host->now());
+    host->wait(std::max(step, 0.001));
+  }
+}
+
+bool ShellFixture::runUntilSettled(int state, double limit) {
+  for (double waited = 0; waited < limit; waited += 0.1) {
+    if (GameModel::getInstance().screenController() != nullptr && GameStates::state() == state &&
+        !shell().changeUnderway() && screens().isScreenReady()) {
+      return true;
+    }
+    advance(0.1);
+  }
+  return false;
+}
+
+CoreView& ShellFixture::shell() const {
+  auto& stage = session->stage();
+  return dynamic_cast<CoreView&>(*stage.getChildAt(stage.numChildren() - 1));
+}
+
+ScreenController& ShellFixture::screens() const {
+  return dynamic_cast<ScreenController&>(*model().screenController());
+}
+
+int ShellFixture::screensShown() const {
+  const auto container = screens().screenContainer();
+  return container->parent() != nullptr && screens().screen() ? 1 : 0;
+}
+
+}  // namespace umbrakor::game::testing
