@@ -52,6 +52,25 @@ std::vector<bool> visibleQuads(const runtime::DrawList& list) {
   return visible;
 }
 
+// The name of the OpenGL implementation behind the current context, or empty.
+std::string glRendererName() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  void* address = SDL_GL_GetProcAddress("glGetString");
+  if (address == nullptr || SDL_GL_GetCurrentContext() == nullptr) return "";
+  const auto getString = reinterpret_cast<GetString>(address);  // NOLINT: SDL's loader
+  const unsigned char* name = getString(kGlRenderer);
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";  // NOLINT: GL's text
+}
+
+// OpenGL rasterised on the processor is slower than SDL's own software renderer (measured:
+// 16.7 against 7.4 ms for four layers of 1360 x 768), so only real GPUs count as one.
+bool rasterisesOnProcessor(const std::string& glName) {
+  return glName.find("llvmpipe") != std::string::npos ||
+         glName.find("softpipe") != std::string::npos ||
+         glName.find("Software Rasterizer") != std::string::npos;
+}
+
 RendererPtr createWindowRenderer(SDL_Window* window, bool vsync) {
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -60,7 +79,15 @@ RendererPtr createWindowRenderer(SDL_Window* window, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync));
   }
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  const char* forced = SDL_GetHint("UMBRAKOR_RENDERER");
+  const bool keepGl = forced != nullptr && std::string(forced) == "gpu";
+  if (renderer && !keepGl && rasterisesOnProcessor(glRendererName())) renderer.reset();
+  if (!renderer) {
+    // The hint outranks the flags, so it must name the software renderer too.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
   if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
   return renderer;
 }
