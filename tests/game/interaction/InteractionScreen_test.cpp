@@ -115,6 +115,15 @@ TEST_F(InteractionScreen, ALockedDoorRefusesAndAnOpenOneAsksToGoThrough) {
   open->openDoor();
   EXPECT_EQ(shell->doors.back(), "A");
 
+  open->setDoorState("", false, true);  // the same state, faded in again
+  EXPECT_EQ(open->icon()->alpha(), 0);
+  runFor(0.6);
+  EXPECT_EQ(open->icon()->alpha(), 1);
+  auto blink = open->icon()->childAs<runtime::MovieClip>("blink");
+  open->setDoorState("locked", true);
+  EXPECT_EQ(open->icon()->currentFrameLabel(), "up_locked");
+  EXPECT_TRUE(blink->isPlaying());
+
   // Faulty data: a door the screen lacks, and a "door_" clip that is no door.
   EXPECT_FALSE(roomChild<DoorButton>("door_q")->icon());
   EXPECT_TRUE(anyErrorMentions(errors(), "'Q'"));
@@ -164,6 +173,18 @@ TEST_F(InteractionScreen, NotesDialogsCommentsAndScreenStatesGoToTheirServices) 
   EXPECT_EQ(started.states()->getScreenState("met", ScreenRef(2)), "yes");
   EXPECT_EQ(started.states()->getScreenState("met", ScreenRef(1)), "");
   EXPECT_EQ(shell->heard.back(), "hideZoomScreen:-1");
+}
+
+TEST_F(InteractionScreen, FaultyDataIsReportedAndSkipped) {
+  auto& started = startScreen();
+  showRoom();
+  EXPECT_TRUE(anyErrorMentions(errors(), "'nosuchlabel'"));
+  const auto before = errors().size();
+  tap(440, 270);  // an unknown zoom, screen index, state screen and frame: each skipped
+  EXPECT_EQ(errors().size() - before, 4U);
+  EXPECT_TRUE(shell->heard.empty()) << "nothing left the screen";
+  EXPECT_TRUE(started.states()->isConditionMet("brokenRan", Value(true)));
+  EXPECT_EQ(roomChild<CoreTapButton>("broken")->currentFrame(), 1);
 }
 
 TEST_F(InteractionScreen, RulesActionsAndTheRegistryOnArrival) {
