@@ -43,6 +43,8 @@ class CoreButton : public MultiFPSClip {
   void playSound(std::size_t index = 0);
   void stopSound(std::size_t index = 0);
   void stopAllSounds();
+  /// Sets the sound group ("default" for "", else in lower case) and adds the name.
+  void sound(const std::string& group, const std::string& name);
 
   void stop() override;
   void dispose() override;
@@ -59,8 +61,6 @@ class CoreButton : public MultiFPSClip {
   std::vector<std::string> sounds;
 
  protected:
-  /// The sound group becomes "default" for "", else its lower-case form.
-  void sound(const std::string& group, const std::string& name);
   /// False while disabled; otherwise they track the pointer and set the cursor look.
   virtual bool onButtonOver(runtime::Event* event);
   virtual bool onButtonOut(runtime::Event* event);

@@ -52,7 +52,11 @@ class Buttons : public InteractionFixture {
 TEST_F(Buttons, AMultiFrameButtonStepsThroughItsStatesWithItsSounds) {
   auto wheel = panel->childAs<MultiFrameButton>("wheel");
   ASSERT_TRUE(wheel);
-  for (const char* name : {"tick", "tock", "clunk"}) wheel->setSoundName(name);
+  wheel->sound("", "tick");
+  EXPECT_EQ(wheel->soundGroup(), "default");
+  wheel->sound("Machines", "tock");
+  EXPECT_EQ(wheel->soundGroup(), "machines");
+  wheel->setSoundName("clunk");
   wheel->setSoundName("tick");
   EXPECT_EQ(wheel->sounds.size(), 3U) << "a name is kept once";
   int handled = 0;
