@@ -113,7 +113,26 @@ def library_text():
     return "\n".join(lines) + "\n"
 
 
+# Pictures the game loads by file name, copied from the painted ones: (source, target).
+COPIES = (("art/ui/notepad_page.webp", "notes/fnc8x35w7e"),)
+
+
+def copy_pictures(check):
+    for source, target in COPIES:
+        with open(os.path.join(ASSETS, source), "rb") as f:
+            data = f.read()
+        path = os.path.join(ASSETS, target)
+        if check:
+            if not os.path.exists(path) or open(path, "rb").read() != data:
+                sys.exit("%s is out of date: run %s" % (target, os.path.relpath(__file__, ROOT)))
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
 def main():
+    copy_pictures("--check" in sys.argv)
     text = library_text()
     path = os.path.join(ASSETS, OUT)
     if "--check" in sys.argv:

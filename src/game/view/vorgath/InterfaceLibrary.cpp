@@ -7,6 +7,7 @@
 #include "game/view/vorgath/CommentPanel.h"
 #include "game/view/vorgath/DialogPanel.h"
 #include "game/view/vorgath/GameText.h"
+#include "game/view/vorgath/NotepadButton.h"
 #include "game/view/vorgath/StockBag.h"
 #include "game/view/vorgath/StockElements.h"
 #include "runtime/display/ClassRegistry.h"
@@ -37,6 +38,7 @@ void InterfaceLibrary::registerClasses() {
   runtime::ClassRegistry::add<DialogPanel>("DialogPanel");
   runtime::ClassRegistry::add<StockBag>("Zasobnik");
   runtime::ClassRegistry::add<StockElements>("StockElements");
+  runtime::ClassRegistry::add<NotepadButton>("VorgathNotepadButton");
 }
 
 void InterfaceLibrary::setMovie(runtime::MovieDataPtr movie) {

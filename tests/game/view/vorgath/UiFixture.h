@@ -64,6 +64,8 @@ class UiFixture : public GameFixture {
   void TearDown() override;
   /// The assets folder the host reads; the repository's by default.
   virtual std::filesystem::path assets() const;
+  /// The configuration folder the model reads; the packaged one by default.
+  virtual std::filesystem::path configFolder() { return {}; }
 
   /// Lets game time pass, frame by frame.
   void run(double seconds);

@@ -30,7 +30,7 @@ void UiFixture::SetUp() {
   Logger::setActive(true);
   Logger::setSink([this](const std::string& line) { errors.push_back(line); });
 
-  model = &startModel();
+  model = &startModel(configFolder());
   screens = std::make_shared<StubScreenController>();
   screens->screenLayer = model->containers()->screen;
   model->setScreenController(screens);
