@@ -9,6 +9,7 @@
 #include "game/interaction/IStateController.h"
 #include "game/interaction/UserClip.h"
 #include "game/model/GameModel.h"
+#include "game/utils/DeviceDetectUtils.h"
 #include "game/view/buttons/CoreTapButton.h"
 #include "game/view/buttons/DoorButton.h"
 #include "game/view/buttons/DoorSymbol.h"
@@ -87,6 +88,7 @@ TEST_F(InteractionScreen, ATapThatEndsADragOfTheLayersIsIgnored) {
 
 TEST_F(InteractionScreen, ALockedDoorRefusesAndAnOpenOneAsksToGoThrough) {
   auto& started = startScreen();
+  DeviceDetectUtils::isDesktop = true;  // where a pointer hovers
   showRoom();
   auto locked = roomChild<DoorButton>("door_b");
   auto open = roomChild<DoorButton>("door_a");
@@ -101,8 +103,14 @@ TEST_F(InteractionScreen, ALockedDoorRefusesAndAnOpenOneAsksToGoThrough) {
   EXPECT_EQ(dialogs->comments[0].name, "przejsciaNieMa");
   EXPECT_TRUE(shell->doors.empty());
 
-  tap(450, 450);  // the upright open door, now spanning 400..500
+  moveTo(450, 450);  // over the upright open door, now spanning 400..500
+  auto hover = open->icon()->childAs<runtime::MovieClip>("icon");
+  EXPECT_EQ(hover->currentFrame(), 2) << "the icon's over run";
+  EXPECT_TRUE(hover->isPlaying());
+  tap(450, 450);
   EXPECT_EQ(shell->doors, std::vector<std::string>{"A"});
+  moveTo(700, 700);
+  EXPECT_EQ(hover->currentFrame(), 6) << "the icon's out run";
 
   locked->setDoorStateValue(Value(static_cast<double>(DoorButton::OPENED)));
   EXPECT_EQ(locked->icon()->currentFrameLabel(), "right");
