@@ -107,7 +107,7 @@ void ClipsController::setUpDoor(const std::shared_ptr<IClipBox>& box, const std:
     Logger::log("Klip '" + name + "' nie jest drzwiami", Logger::ERROR);
     return;
   }
-  const auto screen = model_->currentScreenVO();
+  const auto screen = model_ != nullptr ? model_->currentScreenVO() : nullptr;
   const auto record = screen ? screen->getDoor(door->doorID()) : nullptr;
   if (!record) {
     Logger::log("Ekran nie ma drzwi '" + door->doorID() + "'", Logger::ERROR);
@@ -118,7 +118,7 @@ void ClipsController::setUpDoor(const std::shared_ptr<IClipBox>& box, const std:
 
 bool ClipsController::setUpFigure(const std::shared_ptr<IClipBox>& box, const std::string& name) {
   const std::string letters = StringUtils::toUpperAscii(name.substr(5));
-  const auto arrival = model_->doorOUTSelected();
+  const auto arrival = model_ != nullptr ? model_->doorOUTSelected() : nullptr;
   auto* clip = dynamic_cast<ClipBox*>(box.get());
   if (!arrival || letters.find(arrival->id) == std::string::npos) {
     if (clip != nullptr) clip->target().setVisible(false);
