@@ -36,6 +36,8 @@ LIBRARY = {
     "TopCommentPanel": ("TopCommentPanel_art", "CommentPanel"),
     "NPCDialogPanel": ("NPCDialogPanel_art", "DialogPanel"),
     "GameTextClip": ("GameTextClip_art", "GameText"),
+    "Slider": ("Slider_art", "Slider"),
+    "Slider_knob": ("Slider_knob_art", "PressButton"),
 }
 
 

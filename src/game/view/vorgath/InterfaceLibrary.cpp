@@ -4,6 +4,7 @@
 
 #include "game/model/LanguageModel.h"
 #include "game/params/GameParams.h"
+#include "game/view/buttons/Slider.h"
 #include "game/view/vorgath/CommentPanel.h"
 #include "game/view/vorgath/DialogPanel.h"
 #include "game/view/vorgath/GameText.h"
@@ -39,6 +40,7 @@ void InterfaceLibrary::registerClasses() {
   runtime::ClassRegistry::add<StockBag>("Zasobnik");
   runtime::ClassRegistry::add<StockElements>("StockElements");
   runtime::ClassRegistry::add<NotepadButton>("VorgathNotepadButton");
+  runtime::ClassRegistry::add<Slider>("Slider");
 }
 
 void InterfaceLibrary::setMovie(runtime::MovieDataPtr movie) {
