@@ -209,11 +209,9 @@ void UmbrakorMobile::escHandler(runtime::KeyboardEvent& event) {
   auto request = [](runtime::Event&& e) { GameDispatcher::dispatch(e); };
   switch (event.keyCode()) {
     case runtime::KeyCode::Back:
-      if (open) {
-        popup();
-      } else if (type == "menu") {
+      if (!open && type == "menu") {
         request(GameEvent(GameEvent::SHOW_POPUP, Record{{"type", std::string("close")}}));
-      } else if (type == "zoom") {
+      } else if (!open && type == "zoom") {
         request(ZoomScreenEvent(ZoomScreenEvent::HIDE_ZOOM_SCREEN));
       } else {
         popup();
@@ -228,9 +226,7 @@ void UmbrakorMobile::escHandler(runtime::KeyboardEvent& event) {
       }
       break;
     case runtime::KeyCode::Escape:
-      if (open) {
-        popup();
-      } else if (type == "zoom" && current->masterScreenID() == 0) {
+      if (!open && type == "zoom" && current->masterScreenID() == 0) {
         request(ZoomScreenEvent(ZoomScreenEvent::HIDE_ZOOM_SCREEN));
       } else {
         popup();

@@ -112,7 +112,11 @@ void ScreenController::loadExternalAssets(std::shared_ptr<ScreenVO> externalVO) 
     if (vo->toloadParams && i < vo->toloadParams->size()) params = (*vo->toloadParams)[i];
     const std::string ext = params.type.empty() ? ScreenVO::MOVIE_EXTENSION : params.type;
     // The loaders count from the assets folder.
-    const std::string path = "external/" + params.url + name + "." + ext;
+    std::string path = "external/";
+    path += params.url;
+    path += name;
+    path += ".";
+    path += ext;
     auto failed = [this, name](const runtime::LoadError& e) { assetLoadError(name, e); };
     if (ext == ScreenVO::MOVIE_EXTENSION) {
       queue->loadMovie(
@@ -654,7 +658,8 @@ void ScreenController::dispose() {
 }
 
 void ScreenController::stopAllClips(runtime::DisplayObjectContainer& clip) {
-  const auto children = clip.children();
+  // A copy: a stopped clip's script may change its parent's children.
+  auto children = clip.children();
   for (const auto& child : children) {
     auto movie = std::dynamic_pointer_cast<runtime::MovieClip>(child);
     if (!movie) continue;
@@ -669,11 +674,11 @@ std::string ScreenController::musicFor(const std::string& musicName,
                                        const std::function<bool(const std::string&)>& isTrue) {
   const auto semicolon = musicName.find(';');
   if (semicolon == std::string::npos) return musicName;
-  const std::string first = musicName.substr(0, semicolon);
+  std::string first = musicName.substr(0, semicolon);
   const auto colon = musicName.find(':', semicolon);
   if (colon == std::string::npos) return first;
   const std::string condition = musicName.substr(semicolon + 1, colon - semicolon - 1);
-  const std::string second = musicName.substr(colon + 1);
+  std::string second = musicName.substr(colon + 1);
   return isTrue && isTrue(condition) ? second : first;
 }
 

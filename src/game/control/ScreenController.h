@@ -159,7 +159,6 @@ class ScreenController final : public IScreenController,
   std::optional<Point> _accAnimateTo;
   double _accAnimateStopTime = 0;
   double _accAnimateTime = 0;
-  bool _panUpdated = false;
 };
 
 }  // namespace umbrakor::game

@@ -166,3 +166,72 @@ TEST_F(Shell, LeavingForTheBackgroundMidChangeDoesNoHarmAndSleeps) {
 
 }  // namespace
 }  // namespace umbrakor::game::testing
+
+namespace umbrakor::game::testing {
+namespace {
+
+class Fades : public ShellFixture {};
+
+void expectBounds(const runtime::Rectangle& got, const runtime::Rectangle& want) {
+  EXPECT_FLOAT_EQ(got.x, want.x);
+  EXPECT_FLOAT_EQ(got.y, want.y);
+  EXPECT_FLOAT_EQ(got.width, want.width);
+  EXPECT_FLOAT_EQ(got.height, want.height);
+}
+
+TEST_F(Fades, AHideDuringTheFadeInEndsItWithoutTheBlackCallback) {
+  startGame(1024, 768);
+  auto layer = std::make_shared<runtime::Sprite>();
+  session->stage().addChild(layer);
+  int black = 0;
+  int finished = 0;
+  Blackout::show(
+      layer, [&] { ++black; }, [&] { ++finished; }, 1);
+  advance(0.3);
+  EXPECT_TRUE(Blackout::hide(0.2));
+  advance(1);
+  EXPECT_EQ(black, 0);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(layer->numChildren(), 0);
+  EXPECT_FALSE(Blackout::hide());
+}
+
+TEST_F(Fades, AutoHideRunsBothHalvesAndANewShowCutsTheOldOneOff) {
+  startGame(1024, 768);
+  auto layer = std::make_shared<runtime::Sprite>();
+  session->stage().addChild(layer);
+  int black = 0;
+  int finished = 0;
+  Blackout::show(
+      layer, [&] { ++black; }, [&] { ++finished; });
+  advance(1.2);
+  EXPECT_EQ(black, 1);
+  EXPECT_EQ(finished, 0);
+  advance(1);
+  EXPECT_EQ(finished, 1);
+
+  Blackout::show(
+      layer, [&] { ++black; }, [&] { ++finished; });
+  advance(0.5);
+  Blackout::show(layer, nullptr, nullptr, 0.1);
+  advance(3);
+  EXPECT_EQ(black, 1) << "a cut-off fade calls nothing";
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(layer->numChildren(), 0);
+}
+
+TEST_F(Fades, TheDefaultRectangleFollowsTheVignette) {
+  startGame(1920, 1080);
+  auto layer = std::make_shared<runtime::Sprite>();
+  model().setWinietaState(GameStates::WINIETA_STATE_NORMAL);
+  Blackout::show(layer);
+  expectBounds(Blackout::blackClip()->localBounds(), {0, 0, 1024, 768});
+  model().setWinietaState(GameStates::WINIETA_STATE_WIDE);
+  Blackout::show(layer);
+  expectBounds(Blackout::blackClip()->localBounds(), {-171, 0, 1366, 768});
+  Blackout::show(nullptr);
+  EXPECT_EQ(layer->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
