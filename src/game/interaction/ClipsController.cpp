@@ -16,6 +16,7 @@
 #include "game/utils/NumberText.h"
 #include "game/utils/StringUtils.h"
 #include "game/view/buttons/DoorButton.h"
+#include "game/view/vorgath/InterfaceLibrary.h"
 #include "game/vobjects/DoorVO.h"
 
 namespace umbrakor::game {
@@ -45,7 +46,9 @@ void malformed(const std::string& term) {
 
 }  // namespace
 
-ClipsController::ClipsController(GameDispatcher& bus, GameModel* model) : model_(model) {
+ClipsController::ClipsController(GameDispatcher& bus, GameModel* model)
+    : model_(model),
+      symbols_([](const std::string& symbol) { return InterfaceLibrary::make(symbol); }) {
   bus.addEventListener(ClipEvent::CLIP_NEEDS_CONFIG, this, &ClipsController::onClipNeedsConfig);
   bus.addEventListener(ClipEvent::SAVE_STATE, this, &ClipsController::onSaveState);
   bus.addEventListener(GameEvent::LANGUAGE_CHANGED, this, &ClipsController::onLanguageChanged);

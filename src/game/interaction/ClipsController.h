@@ -40,7 +40,7 @@ class ClipsController : public IClipController, public runtime::LifetimeOwner {
   /// Listens on the bus for the clip events and the language change, for the whole run.
   ClipsController(GameDispatcher& bus, GameModel* model);
 
-  /// Where the door icon and the figure come from; the shell installs its library.
+  /// Where the door icon and the figure come from: the interface library unless replaced.
   void setSymbolFactory(SymbolFactory factory) { symbols_ = std::move(factory); }
 
   void setConfigForClip(const std::shared_ptr<IClipBox>& box, bool needsFullConfig = true) override;
