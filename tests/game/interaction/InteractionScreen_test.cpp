@@ -183,6 +183,33 @@ TEST_F(InteractionScreen, NotesDialogsCommentsAndScreenStatesGoToTheirServices) 
   EXPECT_EQ(shell->heard.back(), "hideZoomScreen:-1");
 }
 
+TEST_F(InteractionScreen, UnnamedClipsStayOutOfTheRegistryUnlessTheyAskForLess) {
+  startScreen();
+  showRoom();
+  auto unnamed = std::dynamic_pointer_cast<CoreTapButton>(make("thing"));
+  ASSERT_EQ(unnamed->name().rfind("instance", 0), 0U);
+  unnamed->setX(600);
+  unnamed->setY(600);
+  int handled = 0;
+  unnamed->onTapFunction = [&](CoreTapButton&) { ++handled; };
+  room->addChild(unnamed);
+  EXPECT_FALSE(unnamed->model());
+  EXPECT_FALSE(registry->getClip(unnamed->name()));
+  tap(640, 640);
+  EXPECT_EQ(handled, 1) << "no entry counts as a block run";
+
+  auto light = std::dynamic_pointer_cast<CoreTapButton>(make("thing"));
+  light->setNeedsFullConfig(false);
+  room->addChild(light);
+  EXPECT_TRUE(light->model());
+  EXPECT_TRUE(registry->getClip(light->name()));
+  EXPECT_FALSE(light->hasClipState()) << "registered without entry or saved state";
+  room->removeChild(*light);
+  const int count = registry->clipsCount();
+  room->addChild(light);
+  EXPECT_EQ(registry->clipsCount(), count + 1) << "appended again on each arrival";
+}
+
 TEST_F(InteractionScreen, FaultyDataIsReportedAndSkipped) {
   auto& started = startScreen();
   showRoom();
