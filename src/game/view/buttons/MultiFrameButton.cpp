@@ -25,8 +25,9 @@ bool MultiFrameButton::onTap(runtime::Event& event) {
 
 bool MultiFrameButton::setState(const ClipStateVO& vo) {
   const bool live = CoreTapButton::setState(vo);
-  // The saved frame wins over the entry's frame rules.
-  if (live) goToFrame(valueText(vo.frame), false);
+  // A saved frame wins over the entry's frame rules; frame 1, the fresh record's, moves nothing,
+  // or no rule could ever show on a button that was never saved.
+  if (live && vo.frameNumber() != 1) goToFrame(valueText(vo.frame), false);
   return live;
 }
 

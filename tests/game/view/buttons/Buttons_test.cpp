@@ -18,6 +18,7 @@
 #include "game/view/buttons/DemoShopBTN.h"
 #include "game/view/buttons/MultiFrameButton.h"
 #include "game/view/buttons/OverOutButton.h"
+#include "game/view/buttons/PlayStopButton.h"
 #include "game/view/buttons/PressButton.h"
 #include "game/view/buttons/TwoFrameButton.h"
 
@@ -77,6 +78,36 @@ TEST_F(Buttons, AMultiFrameButtonStepsThroughItsStatesWithItsSounds) {
                                               "play tock"}));
   EXPECT_EQ(handled, 5);
   EXPECT_FALSE(wheel->isPlaying());
+}
+
+TEST_F(Buttons, AMultiFrameButtonKeepsItsSavedFrameOverItsRules) {
+  EXPECT_EQ(panel->childAs<MultiFrameButton>("wheel")->currentFrame(), 2) << "the entry's rule";
+  ClipStateVO saved("wheel");
+  saved.frame = Value(std::string("3"));
+  model->states()->pushClipState(&saved, *model->currentScreenVO());
+  registry->dispose();
+  stage->removeChild(*panel);
+  panel = make("panel", "panel");
+  stage->addChild(panel);
+  EXPECT_EQ(panel->childAs<MultiFrameButton>("wheel")->currentFrame(), 3);
+}
+
+TEST_F(Buttons, APlayStopButtonPlaysItsSegmentOncePerRun) {
+  auto player = panel->childAs<PlayStopButton>("player");
+  int handled = 0;
+  player->onTapFunction = [&](CoreTapButton&) { ++handled; };
+  tap(590, 340);
+  EXPECT_EQ(player->currentFrame(), 3) << "the segment of the frame rate";
+  EXPECT_TRUE(player->playing);
+  runFor(1.0 / 30);
+  tap(590, 340);  // during the run: not restarted, yet the tap goes on
+  EXPECT_EQ(handled, 2);
+  EXPECT_EQ(player->currentFrame(), 4);
+  runFor(0.3);
+  EXPECT_FALSE(player->playing) << "the segment's end rewinds and stops";
+  EXPECT_EQ(player->currentFrame(), 1)
+      << "English has no segment of its own: frame 1 is its default";
+  EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(Buttons, ATwoFrameButtonSwitchesAndSwapsItsSounds) {
