@@ -12,6 +12,7 @@
 #include "game/params/GameStates.h"
 #include "game/utils/Blackout.h"
 #include "game/view/CoreView.h"
+#include "game/view/ExternalClip.h"
 #include "game/view/ShellFixture.h"
 #include "runtime/display/Stage.h"
 
@@ -231,6 +232,42 @@ TEST_F(Fades, TheDefaultRectangleFollowsTheVignette) {
   expectBounds(Blackout::blackClip()->localBounds(), {-171, 0, 1366, 768});
   Blackout::show(nullptr);
   EXPECT_EQ(layer->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
+
+namespace umbrakor::game::testing {
+namespace {
+
+class ExternalClips : public ShellFixture {};
+
+TEST_F(ExternalClips, NamesLeadToTheirFiles) {
+  EXPECT_EQ(ExternalClip::pathFor("ex01_help_screen", "movie", false),
+            "external/01/help_screen.movie");
+  EXPECT_EQ(ExternalClip::pathFor("75/screen_75_death", "movie", true),
+            "external/75/screen_75_death.movie");
+}
+
+TEST_F(ExternalClips, AMissingFileTriesThePictureThenGivesUp) {
+  startGame(1024, 768);
+  int failed = 0;
+  int loaded = 0;
+  auto clip = std::make_shared<ExternalClip>("ex01_nothing_here", false);
+  clip->onLoadError = [&] { ++failed; };
+  clip->onLoaded = [&] { ++loaded; };
+  advance(0.5);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(loaded, 0);
+  EXPECT_FALSE(clip->content());
+}
+
+TEST_F(ExternalClips, APreloadedPlaceholderShowsOnlyMovies) {
+  startGame(1024, 768);
+  // The menu has no assets: the placeholder stays empty and unregistered.
+  auto clip = std::make_shared<ExternalClip>("ex00_title");
+  EXPECT_FALSE(clip->content());
+  EXPECT_EQ(screens().getExternalContent("title"), nullptr);
 }
 
 }  // namespace
