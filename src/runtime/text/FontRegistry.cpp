@@ -1,6 +1,7 @@
 #include "runtime/text/FontRegistry.h"
 
 #include <array>
+#include <fstream>
 
 #include "runtime/core/LoadError.h"
 
@@ -33,6 +34,26 @@ void FontRegistry::registerShippedFonts(const std::filesystem::path& assetsDir) 
   }};
   for (const auto& font : kShipped) {
     registerFace(font.family, font.kind, assetsDir / "fonts" / font.file);
+  }
+  registerAliases(assetsDir / "fonts" / "aliases.txt");
+}
+
+void FontRegistry::registerAliases(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto trim = [](std::string text) {
+      const auto first = text.find_first_not_of(" \t\r");
+      if (first == std::string::npos) return std::string();
+      return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    };
+    if (line = trim(line); line.empty() || line.front() == '#') continue;
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const auto alias = trim(line.substr(0, equals));
+    const auto family = families_.find(trim(line.substr(equals + 1)));
+    if (alias.empty() || family == families_.end()) continue;
+    families_[alias] = family->second;  // copied: the faces are shared, not loaded again
   }
 }
 

@@ -25,8 +25,12 @@ class FontRegistry {
   void registerFace(const std::string& family, FaceKind kind, const std::filesystem::path& file);
   /// Adds an already loaded face.
   void registerFace(const std::string& family, FaceKind kind, FontFacePtr face);
-  /// Registers the fonts shipped in <assets>/fonts: "Vollkorn", "EB Garamond", "Linux Libertine".
+  /// Registers the fonts shipped in <assets>/fonts: "Vollkorn", "EB Garamond", "Linux Libertine",
+  /// and the other names of <assets>/fonts/aliases.txt.
   void registerShippedFonts(const std::filesystem::path& assetsDir);
+  /// Reads lines "NAME = FAMILY" ('#' starts a comment): NAME then draws with FAMILY's faces.
+  /// A missing file, or a family not registered yet, adds nothing.
+  void registerAliases(const std::filesystem::path& file);
 
   [[nodiscard]] bool has(const std::string& family) const;
   [[nodiscard]] std::vector<std::string> families() const;

@@ -31,7 +31,10 @@ TEST(FontRegistry, EveryShippedFaceCoversTheLettersOfAllTwelveLanguages) {
       {"Hungarian", "áéíóöőúüűÁÉÍÓÖŐÚÜŰ"},
   };
   const auto fonts = shippedFonts();
-  ASSERT_EQ(fonts->families().size(), 3U);
+  // Three shipped families and the three names that assets/fonts/aliases.txt gives them.
+  ASSERT_EQ(fonts->families().size(), 6U);
+  EXPECT_EQ(fonts->exactFace("CommentFont", FaceKind::Regular),
+            fonts->exactFace("Vollkorn", FaceKind::Regular));
   for (const auto& family : fonts->families()) {
     for (const FaceKind kind : {FaceKind::Regular, FaceKind::Italic, FaceKind::Bold}) {
       const FontFacePtr face = fonts->exactFace(family, kind);

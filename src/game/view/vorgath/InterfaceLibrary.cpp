@@ -1,8 +1,5 @@
 #include "game/view/vorgath/InterfaceLibrary.h"
 
-#include <array>
-
-#include "game/model/LanguageModel.h"
 #include "game/params/GameParams.h"
 #include "game/view/buttons/Slider.h"
 #include "game/view/vorgath/CommentPanel.h"
@@ -11,8 +8,9 @@
 #include "game/view/vorgath/NotepadButton.h"
 #include "game/view/vorgath/StockBag.h"
 #include "game/view/vorgath/StockElements.h"
+#include "game/view/vorgath/TextClip.h"
 #include "runtime/display/ClassRegistry.h"
-#include "runtime/text/FontRegistry.h"
+#include "runtime/loading/MovieLoader.h"
 
 namespace umbrakor::game {
 
@@ -23,15 +21,12 @@ runtime::MovieDataPtr& heldMovie() {
   return movie;
 }
 
-/// Makes `alias` draw with the faces of a shipped family.
-void alias(runtime::FontRegistry& fonts, const std::string& alias, const std::string& family) {
-  using runtime::FaceKind;
-  for (auto kind : {FaceKind::Regular, FaceKind::Italic, FaceKind::Bold, FaceKind::BoldItalic}) {
-    if (auto face = fonts.exactFace(family, kind)) fonts.registerFace(alias, kind, face);
-  }
-}
-
 }  // namespace
+
+void InterfaceLibrary::install(runtime::MovieLoader& movies) {
+  registerClasses();
+  setMovie(movies.load(MOVIE));
+}
 
 void InterfaceLibrary::registerClasses() {
   runtime::ClassRegistry::add<GameText>("GameText");
@@ -41,6 +36,7 @@ void InterfaceLibrary::registerClasses() {
   runtime::ClassRegistry::add<StockElements>("StockElements");
   runtime::ClassRegistry::add<NotepadButton>("VorgathNotepadButton");
   runtime::ClassRegistry::add<Slider>("Slider");
+  runtime::ClassRegistry::add<TextClip>("TextClip");
 }
 
 void InterfaceLibrary::setMovie(runtime::MovieDataPtr movie) {
@@ -56,21 +52,6 @@ runtime::MovieClipPtr InterfaceLibrary::make(const std::string& symbol) {
   const auto& movie = heldMovie();
   if (!movie || !movie->symbols.contains(symbol)) return nullptr;
   return runtime::ClassRegistry::instantiate(movie, symbol);
-}
-
-void InterfaceLibrary::registerFonts(runtime::FontRegistry& fonts) {
-  alias(fonts, FONT_COMMENT, "Vollkorn");
-  alias(fonts, FONT_COMMENT_RU, "EB Garamond");
-  alias(fonts, FONT_BOOK, "Linux Libertine");
-  std::vector<std::string> latin;
-  std::vector<std::string> all;
-  for (const char* code : LanguageModel::CODES) {
-    all.emplace_back(code);
-    if (std::string(code) != LanguageModel::RU) latin.emplace_back(code);
-  }
-  GameParams::addFont(FONT_COMMENT, GameParams::FONT_TYPE_COMMENT, latin);
-  GameParams::addFont(FONT_COMMENT_RU, GameParams::FONT_TYPE_COMMENT, {LanguageModel::RU});
-  GameParams::addFont(FONT_BOOK, GameParams::FONT_TYPE_BOOK, all);
 }
 
 void InterfaceLibrary::reset() { heldMovie().reset(); }

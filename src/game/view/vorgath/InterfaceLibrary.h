@@ -1,10 +1,10 @@
 #pragma once
 // The interface library: the symbols drawn for the interface kit (bag, notepad, text panels,
-// door icon, player figure) in one movie, the classes that give them behaviour, and the three
-// embedded fonts. The shell loads the movie once at start-up; panels and controllers then make
-// their clips from it by symbol name.
+// door icon, player figure, slider) in one movie, and the classes that give them behaviour. The
+// shell installs it once at start-up; panels and controllers then make their clips from it by
+// symbol name. Its texts name the fonts "CommentFont", "CommentFontRU" and "BookFont", which
+// assets/fonts/aliases.txt maps onto the shipped families.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "runtime/loading/SymbolData.h"
 
 namespace umbrakor::runtime {
-class FontRegistry;
+class MovieLoader;
 }
 
 namespace umbrakor::game {
@@ -25,6 +25,8 @@ class InterfaceLibrary {
   static constexpr const char* FONT_COMMENT_RU = "CommentFontRU";
   static constexpr const char* FONT_BOOK = "BookFont";
 
+  /// Binds the classes and loads the movie (throws LoadError when it is faulty).
+  static void install(runtime::MovieLoader& movies);
   /// Binds the classes of the interface symbols; call once per runtime scope.
   static void registerClasses();
   /// Keeps the loaded movie and points `GameParams.textClipClass` at its `GameTextClip`.
@@ -37,10 +39,6 @@ class InterfaceLibrary {
     return std::dynamic_pointer_cast<T>(make(symbol));
   }
 
-  /// Registers the three embedded fonts with the text renderer, from the shipped families, and
-  /// names them per language in `GameParams`: the comment font for all but Russian, its Russian
-  /// cut, and the book font for all twelve.
-  static void registerFonts(runtime::FontRegistry& fonts);
   static void reset();
 };
 

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "game/control/DialogController.h"
 #include "game/model/Containers.h"
 #include "game/model/LanguageModel.h"
+#include "game/params/GameParams.h"
 #include "game/view/vorgath/CommentPanel.h"
 #include "game/view/vorgath/DialogPanel.h"
 #include "game/view/vorgath/GameText.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
+#include "game/view/vorgath/TextClip.h"
 #include "game/view/vorgath/UiFixture.h"
+#include "runtime/display/ClassRegistry.h"
 #include "runtime/display/Stage.h"
 
 namespace umbrakor::game::testing {
@@ -164,6 +168,55 @@ TEST_F(TextPanelsTest, RussianTextsUseTheRussianCommentFont) {
   panel->setText("Ворона смотрит на мои руки.");
   EXPECT_EQ(panel->textClip()->field()->format().font, "CommentFontRU");
   EXPECT_GT(panel->textClip()->field()->textWidth(), 100) << "drawn in a face that has the letters";
+}
+
+TEST_F(TextPanelsTest, ATextClipShowsItsCommentOnceInTheBookFontAndATapShowsAnother) {
+  auto dialogs = std::make_shared<DialogController>(model->containers()->dialogs, model);
+  model->setDialogController(dialogs);
+  model->config()->screenCount = 5;
+  model->config()->setScreenIndex(1);
+  dialogs->loadDialogsXML("en");
+  run(0.05);
+  const auto movie = session->movies().parse(R"(<movie>
+    <symbol name="Plaque" class="TextClip">
+      <place name="board" shape="box" size="320 160" fill="#c8b48c"/>
+      <place name="text_area" shape="box" x="20" y="20" size="280 120" visible="false"/>
+    </symbol>
+  </movie>)",
+                                             "plaque.movie");
+  const auto make = [&] {
+    auto clip =
+        std::dynamic_pointer_cast<TextClip>(runtime::ClassRegistry::instantiate(movie, "Plaque"));
+    EXPECT_TRUE(clip);
+    clip->setModel(model);
+    clip->setX(300);
+    clip->setY(300);
+    model->containers()->screen->addChild(clip);
+    return clip;
+  };
+  auto plain = make();
+  plain->setText("okno");
+  plain->setText("lozko", std::string("kruk"));  // a second call changes nothing
+  ASSERT_TRUE(plain->textField());
+  const auto field = plain->textField()->field();
+  EXPECT_EQ(field->text(), "The window is too high and too narrow. Only the moon gets in.");
+  EXPECT_EQ(field->format().font, "BookFont");
+  EXPECT_TRUE(field->format().italic);
+  EXPECT_FLOAT_EQ(field->format().fontSize, 21);
+  EXPECT_FLOAT_EQ(field->format().leading, -30);
+  EXPECT_EQ(field->format().color, 0x2B1105U);
+  EXPECT_EQ(plain->child("text_area")->parent(), nullptr);
+  EXPECT_FALSE(plain->enabled()) << "no tap comment: disabled";
+
+  auto tappable = make();
+  tappable->setY(100);
+  tappable->setText("lozko", std::string("kruk"));
+  EXPECT_TRUE(tappable->enabled());
+  tap({460, 180});
+  ASSERT_TRUE(dialogs->commentPanel());
+  EXPECT_EQ(dialogs->commentPanel()->text(), "A crow. It watches my hands rather than my face.");
+  LanguageModel::getInstance().setLocale("ru");
+  EXPECT_EQ(GameParams::bookFontName(), "BookFont") << "the book font serves every language";
 }
 
 }  // namespace

@@ -41,10 +41,14 @@ void UiFixture::SetUp() {
   stage().addChild(navigation);
   ScreenSize::update();
 
+  // As the shell names the fonts per language.
+  GameParams::addFont("CommentFont", GameParams::FONT_TYPE_COMMENT,
+                      {"pl", "en", "fr", "it", "es", "de", "tr", "br", "pt", "cs", "hu"});
+  GameParams::addFont("CommentFontRU", GameParams::FONT_TYPE_COMMENT, {"ru"});
+  GameParams::addFont("BookFont", GameParams::FONT_TYPE_BOOK,
+                      {"pl", "en", "fr", "it", "es", "de", "ru", "tr", "br", "pt", "cs", "hu"});
   InteractionClasses::registerAll();
-  InterfaceLibrary::registerClasses();
-  InterfaceLibrary::registerFonts(session->fonts());
-  InterfaceLibrary::setMovie(session->movies().load(InterfaceLibrary::MOVIE));
+  InterfaceLibrary::install(session->movies());
 }
 
 void UiFixture::TearDown() {
