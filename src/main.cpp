@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   try {
     umbrakor::platform::SdlHost host(*options);
     umbrakor::platform::RuntimeSession runtime(host);
-    auto application = umbrakor::game::makeApplication(runtime.stage(), runtime.movies());
+    auto application =
+        umbrakor::game::makeApplication(runtime.stage(), runtime.movies(), &runtime.mixer());
     application->start();
     runtime.stage().run();
   } catch (const std::exception& e) {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Script.h"
-#include "game/GameApplication.h"
+#include "runtime/display/ClassRegistry.h"
 #include "runtime/display/events/MouseEvent.h"
 
 namespace umbrakor::drive {
@@ -50,7 +50,8 @@ TEST(Targets, ReadsPointsNamesAndOffsets) {
     EXPECT_FALSE(parseTarget(bad)) << bad;
 }
 
-// The fixture scene as the game's title: a button, a turning wheel of nested clips, text.
+// The fixture scene on the stage: a button, a turning wheel of nested clips, text. The player
+// drives it like the game's own application.
 struct FixtureGame {
   FixtureGame() {
     platform::HeadlessOptions options;
@@ -60,8 +61,8 @@ struct FixtureGame {
     host = std::make_unique<platform::HeadlessHost>(options);
     session = std::make_unique<platform::RuntimeSession>(*host);
     driver = std::make_unique<Driver>(*host, *session, out, err);
-    application = game::makeApplication(session->stage(), session->movies());
-    application->start();
+    const auto movie = session->movies().load("probe.movie");
+    session->stage().addChild(runtime::ClassRegistry::instantiate(movie, "probe", "scene"));
   }
 
   int play(const std::string& script) {
@@ -74,7 +75,6 @@ struct FixtureGame {
   std::unique_ptr<platform::HeadlessHost> host;
   std::unique_ptr<platform::RuntimeSession> session;
   std::unique_ptr<Driver> driver;
-  std::unique_ptr<runtime::Application> application;
 };
 
 class DriveFixture : public ::testing::Test {

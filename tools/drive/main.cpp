@@ -83,7 +83,8 @@ int play(const Options& options, const std::vector<umbrakor::drive::Command>& co
     platform::HeadlessHost headless(host);
     platform::RuntimeSession session(headless);
     umbrakor::drive::Driver driver(headless, session, std::cout, std::cerr);
-    auto application = umbrakor::game::makeApplication(session.stage(), session.movies());
+    auto application =
+        umbrakor::game::makeApplication(session.stage(), session.movies(), &session.mixer());
     application->start();
     return driver.run(commands, options.script == "-" ? "stdin" : options.script);
   } catch (const std::exception& e) {
