@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   if (!options) return exitCode;
   try {
     umbrakor::platform::SdlHost host(*options);
-    umbrakor::platform::RuntimeSession runtime(host);
+    umbrakor::platform::RuntimeSession runtime(host, options->log);
     auto application =
         umbrakor::game::makeApplication(runtime.stage(), runtime.movies(), &runtime.mixer());
     application->start();

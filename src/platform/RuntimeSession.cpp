@@ -1,5 +1,6 @@
 #include "platform/RuntimeSession.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -7,10 +8,13 @@
 
 namespace umbrakor::platform {
 
-RuntimeSession::RuntimeSession(runtime::Host& host)
+RuntimeSession::RuntimeSession(runtime::Host& host, bool log)
     : host_(host),
       images_(runtime::AssetPaths(host.assetsDir())),
       movies_(runtime::AssetPaths(host.assetsDir())) {
+  runtime::setWarningHandler([log](const std::string& warning) {
+    if (log) std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  });
   scope_.setImageSource([this](const std::string& path) { return images_.get(path); });
   fonts_ = std::make_shared<runtime::FontRegistry>();
   try {

@@ -19,7 +19,8 @@ namespace umbrakor::platform {
 
 class RuntimeSession {
  public:
-  explicit RuntimeSession(runtime::Host& host);
+  /// Warnings of the runtime and the game go to standard error only with `log`.
+  RuntimeSession(runtime::Host& host, bool log);
   ~RuntimeSession();
   RuntimeSession(const RuntimeSession&) = delete;
   RuntimeSession& operator=(const RuntimeSession&) = delete;

@@ -59,7 +59,7 @@ struct FixtureGame {
     options.width = 1024;
     options.height = 768;
     host = std::make_unique<platform::HeadlessHost>(options);
-    session = std::make_unique<platform::RuntimeSession>(*host);
+    session = std::make_unique<platform::RuntimeSession>(*host, false);
     driver = std::make_unique<Driver>(*host, *session, out, err);
     const auto movie = session->movies().load("probe.movie");
     session->stage().addChild(runtime::ClassRegistry::instantiate(movie, "probe", "scene"));

@@ -81,7 +81,7 @@ int play(const Options& options, const std::vector<umbrakor::drive::Command>& co
   }
   try {
     platform::HeadlessHost headless(host);
-    platform::RuntimeSession session(headless);
+    platform::RuntimeSession session(headless, options.log);
     umbrakor::drive::Driver driver(headless, session, std::cout, std::cerr);
     auto application =
         umbrakor::game::makeApplication(session.stage(), session.movies(), &session.mixer());

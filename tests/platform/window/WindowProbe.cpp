@@ -63,7 +63,7 @@ int run(const Args& args) {
   options.assets = args.assets;
   options.storage = std::filesystem::temp_directory_path() / "umbrakor-window-probe";
   umbrakor::platform::SdlHost host(options);
-  umbrakor::platform::RuntimeSession session(host);
+  umbrakor::platform::RuntimeSession session(host, true);
   // The fixture carries no fonts; the game's own are used.
   session.fonts().registerShippedFonts(std::filesystem::path(UMBRAKOR_SOURCE_DIR) / "assets");
   auto& stage = session.stage();
