@@ -418,8 +418,9 @@ void StockBag::updateOver() {
 }
 
 void StockBag::playRun(const char* label, int id, int state) {
-  // Taps and releases are ignored through the run, without touching the listeners.
-  ClipBox::setEnabled(false);
+  // Taps and releases are ignored through the run, without touching the listeners: the
+  // button's own switch would remove them.
+  ClipBox::setEnabled(false);  // NOLINT(bugprone-parent-virtual-call)
   target().gotoAndPlay(std::string(label));
   running_ = childAs<StockElements>("elementy");
   if (!running_) return;
@@ -446,7 +447,7 @@ void StockBag::removeElement(int id) {
 
 void StockBag::runFinished() {
   running_.reset();
-  ClipBox::setEnabled(true);
+  ClipBox::setEnabled(true);  // NOLINT(bugprone-parent-virtual-call): as in playRun
   moveToFrame(1);
   updateOver();
 }

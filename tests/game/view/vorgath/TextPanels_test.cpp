@@ -58,8 +58,8 @@ TEST_F(TextPanelsTest, TheCommentBarGrowsWithItsTextAndCrossFadesALaterOne) {
   ASSERT_TRUE(renderer);
   EXPECT_EQ(renderer->field()->text(), kOneLine) << "the first text shows at once";
   EXPECT_EQ(renderer->field()->numLines(), 1);
-  const float margin = 19;  // the sample field's y in the drawn bar
-  const float oneLine = renderer->size().y;
+  const double margin = 19;  // the sample field's y in the drawn bar
+  const double oneLine = renderer->size().y;
   EXPECT_NEAR(panel->background()->height(), 2 * margin + oneLine, 0.5);
   EXPECT_NEAR(renderer->x(), (1024 - 712) / 2.0, 0.01) << "the text box is centred";
   shot("comment_bar_one_line");
@@ -73,7 +73,7 @@ TEST_F(TextPanelsTest, TheCommentBarGrowsWithItsTextAndCrossFadesALaterOne) {
   run(0.1);
   EXPECT_EQ(renderer->field()->text(), kBarFourLines);
   EXPECT_EQ(renderer->field()->numLines(), 4);
-  const float wanted = 2 * margin + renderer->size().y;
+  const double wanted = 2 * margin + renderer->size().y;
   EXPECT_LT(panel->background()->height(), wanted) << "the band tweens to its new height";
   run(0.25);
   EXPECT_NEAR(panel->background()->height(), wanted, 0.5);

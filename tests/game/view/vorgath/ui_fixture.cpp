@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <type_traits>
 
 #include "game/model/Containers.h"
 #include "game/params/GameParams.h"
@@ -11,6 +12,20 @@
 
 namespace umbrakor::game::testing {
 
+namespace {
+
+/// A session that keeps the runtime's warnings off standard error where it can be told so.
+template <class Session, class Host>
+std::unique_ptr<Session> quietSession(Host& host) {
+  if constexpr (std::is_constructible_v<Session, Host&, bool>) {
+    return std::make_unique<Session>(host, false);
+  } else {
+    return std::make_unique<Session>(host);
+  }
+}
+
+}  // namespace
+
 std::filesystem::path UiFixture::assets() const { return sourceDir() / "assets"; }
 
 void UiFixture::SetUp() {
@@ -21,7 +36,7 @@ void UiFixture::SetUp() {
   options.width = 1024;
   options.height = 768;
   host = std::make_unique<platform::HeadlessHost>(options);
-  session = std::make_unique<platform::RuntimeSession>(*host);
+  session = quietSession<platform::RuntimeSession>(*host);
   loads = std::make_unique<runtime::LoadQueue>(session->movies(), session->images());
   stage().addPoll(
       {}, [this] { loads->poll(); }, [this] { return loads->pending() > 0; });
@@ -98,7 +113,7 @@ void UiFixture::tap(Point at) {
 std::filesystem::path UiFixture::shot(const std::string& name) {
   const auto folder = std::filesystem::temp_directory_path() / "umbrakor-shots";
   std::filesystem::create_directories(folder);
-  const auto file = folder / (name + ".png");
+  auto file = folder / (name + ".png");
   stage().invalidate();
   frame();
   host->screenshot(file);
