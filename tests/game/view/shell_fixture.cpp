@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <type_traits>
 
 #include "game/GameApplication.h"
 #include "game/ShellParts.h"
@@ -42,6 +43,16 @@ std::string package() {
       text += screenSymbol(fmt::format("{}_z{:02d}", name, z));
   }
   return text + "</movie>";
+}
+
+// The session with the runtime's own log off, whichever way the platform spells it.
+template <class Session = platform::RuntimeSession>
+std::unique_ptr<Session> makeSession(platform::HeadlessHost& host) {
+  if constexpr (std::is_constructible_v<Session, runtime::Host&, bool>) {
+    return std::make_unique<Session>(host, false);
+  } else {
+    return std::make_unique<Session>(host);
+  }
 }
 
 void resetGlobals() {
@@ -94,7 +105,7 @@ void ShellFixture::startGame(int width, int height, bool toMenu) {
   options.assets = assets;
   options.storage = root / "storage";
   host = std::make_unique<platform::HeadlessHost>(options);
-  session = std::make_unique<platform::RuntimeSession>(*host);
+  session = makeSession(*host);
   application = makeApplication(session->stage(), session->movies());
   application->start();
   if (toMenu) {

@@ -51,7 +51,7 @@ void CutsceneText::setText(const std::string& text, const std::string& /*btnText
   format.text = text;
   format.width = _boxWidth;
   format.height = kBoxHeight;
-  format.font = kStoryFont;
+  format.font = GameParams::mainFontName().value_or(kStoryFont);
   format.fontSize = static_cast<float>(GameParams::FONT_SIZE_CUTSCENE);
   format.color = color & 0xFFFFFFU;
   format.align = runtime::TextAlign::Center;
