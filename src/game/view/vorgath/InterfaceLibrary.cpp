@@ -1,7 +1,6 @@
 #include "game/view/vorgath/InterfaceLibrary.h"
 
 #include "game/params/GameParams.h"
-#include "game/view/buttons/Slider.h"
 #include "game/view/vorgath/CommentPanel.h"
 #include "game/view/vorgath/DialogPanel.h"
 #include "game/view/vorgath/GameText.h"
@@ -35,7 +34,6 @@ void InterfaceLibrary::registerClasses() {
   runtime::ClassRegistry::add<StockBag>("Zasobnik");
   runtime::ClassRegistry::add<StockElements>("StockElements");
   runtime::ClassRegistry::add<NotepadButton>("VorgathNotepadButton");
-  runtime::ClassRegistry::add<Slider>("Slider");
   runtime::ClassRegistry::add<TextClip>("TextClip");
 }
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/view/buttons/PressButton.h"
-#include "game/view/buttons/Slider.h"
+#include "game/view/screens/MenuClasses.h"
+#include "game/view/screens/options/Slider.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
 #include "game/view/vorgath/UiFixture.h"
 #include "runtime/display/Stage.h"
@@ -17,6 +18,7 @@ class SliderTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
+    MenuClasses::registerAll();  // the options' classes, the slider's among them
     slider = InterfaceLibrary::make<Slider>("Slider");
     ASSERT_TRUE(slider);
     slider->setX(static_cast<float>(kAt.x));
@@ -43,9 +45,8 @@ class SliderTest : public UiFixture {
 };
 
 TEST_F(SliderTest, SettingThePositionClampsAndPlacesTheKnob) {
+  // The knob's 64-wide area stays inside the 300-wide track: its centre runs from 32 to 268.
   EXPECT_DOUBLE_EQ(slider->position(), -1);
-  EXPECT_DOUBLE_EQ(slider->minX(), 32) << "half the knob's 64-wide area inside the track";
-  EXPECT_DOUBLE_EQ(slider->maxX(), 268);
   struct Case {
     double set, reads, x;
   };

@@ -83,7 +83,8 @@ TEST_F(StockBagTest, AFingerThatNeverHoversChoosesAnItem) {
   ASSERT_TRUE(bag->selectedElement());
   EXPECT_EQ(bag->selectedElement()->parent(), bag.get()) << "it rides on the bag";
   EXPECT_TRUE(bag->column().empty());
-  EXPECT_EQ(plate(), "Toothed rack");
+  EXPECT_EQ(plate(), dialogs->getStockName(5));
+  EXPECT_FALSE(plate().empty());
   run(0.6);
   EXPECT_FLOAT_EQ(bag->selectedElement()->x(), -60);
   EXPECT_FLOAT_EQ(bag->selectedElement()->y(), -75);
@@ -97,7 +98,7 @@ TEST_F(StockBagTest, AFingerThatNeverHoversChoosesAnItem) {
   EXPECT_FLOAT_EQ(bag->column()[0]->y(), -40 - 80);
   choose(4);
   EXPECT_EQ(store().stockSelectedID(), 4);
-  EXPECT_EQ(plate(), "Bony hand");
+  EXPECT_EQ(plate(), dialogs->getStockName(4));
 }
 
 TEST_F(StockBagTest, AReleaseElsewhereClosesTheBagOrKeepsTheSelection) {

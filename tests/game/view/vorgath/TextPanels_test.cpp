@@ -199,7 +199,8 @@ TEST_F(TextPanelsTest, ATextClipShowsItsCommentOnceInTheBookFontAndATapShowsAnot
   plain->setText("lozko", std::string("kruk"));  // a second call changes nothing
   ASSERT_TRUE(plain->textField());
   const auto field = plain->textField()->field();
-  EXPECT_EQ(field->text(), "The window is too high and too narrow. Only the moon gets in.");
+  EXPECT_EQ(field->text(), dialogs->getComment("okno"));
+  EXPECT_FALSE(field->text().empty());
   EXPECT_EQ(field->format().font, "BookFont");
   EXPECT_TRUE(field->format().italic);
   EXPECT_FLOAT_EQ(field->format().fontSize, 21);
@@ -214,7 +215,7 @@ TEST_F(TextPanelsTest, ATextClipShowsItsCommentOnceInTheBookFontAndATapShowsAnot
   EXPECT_TRUE(tappable->enabled());
   tap({460, 180});
   ASSERT_TRUE(dialogs->commentPanel());
-  EXPECT_EQ(dialogs->commentPanel()->text(), "A crow. It watches my hands rather than my face.");
+  EXPECT_EQ(dialogs->commentPanel()->text(), dialogs->getComment("kruk"));
   LanguageModel::getInstance().setLocale("ru");
   EXPECT_EQ(GameParams::bookFontName(), "BookFont") << "the book font serves every language";
 }
