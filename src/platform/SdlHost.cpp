@@ -51,9 +51,15 @@ void requireDisplay() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");  // NOLINT(concurrency-mt-unsafe)
   const bool named = asked != nullptr && *asked != '\0';
 #if defined(__linux__) && !defined(__ANDROID__)
-  if (!named && std::getenv("DISPLAY") == nullptr &&  // NOLINT(concurrency-mt-unsafe)
-      std::getenv("WAYLAND_DISPLAY") == nullptr) {    // NOLINT(concurrency-mt-unsafe)
+  const bool x11 = std::getenv("DISPLAY") != nullptr;              // NOLINT(concurrency-mt-unsafe)
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;  // NOLINT(concurrency-mt-unsafe)
+  if (!named && !x11 && !wayland) {
     throw StartError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+  // Only the display systems the environment names are tried, so that an absent one neither
+  // prints its complaints nor lets SDL fall back to drawing off screen.
+  if (!named) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? (x11 ? "wayland,x11" : "wayland") : "x11");
   }
 #endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

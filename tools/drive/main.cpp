@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Driver.h"
+#include "GameQueries.h"
 #include "Script.h"
 #include "game/GameApplication.h"
 #include "platform/AssetsLocator.h"
@@ -86,6 +87,7 @@ int play(const Options& options, const std::vector<umbrakor::drive::Command>& co
     auto application =
         umbrakor::game::makeApplication(session.stage(), session.movies(), &session.mixer());
     application->start();
+    umbrakor::drive::addGameQueries(driver);
     return driver.run(commands, options.script == "-" ? "stdin" : options.script);
   } catch (const std::exception& e) {
     std::cerr << "umbrakor-drive: " << e.what() << "\n";
