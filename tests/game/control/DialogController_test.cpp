@@ -223,6 +223,19 @@ TEST_F(DialogControllerTest, ACommentInPlaceOfAnotherKeepsOrExtendsTheBar) {
   EXPECT_EQ(finished, std::vector<std::string>{"wall"}) << "only the last callback runs";
 }
 
+TEST_F(DialogControllerTest, AnEmptyCommentLeavesTheShownOneAndItsCallback) {
+  loadDocument();
+  std::vector<std::string> finished;
+  controller->showStockComment(4, [&] { finished.emplace_back("found"); });
+  run(0.6);
+  controller->showComment("nothing such", false, [&] { finished.emplace_back("empty"); });
+  EXPECT_EQ(finished, std::vector<std::string>{"empty"});
+  EXPECT_EQ(barText(), "Got a\nhand.");
+  run(3);
+  // The finding's callback (which may leave a zoom) still comes.
+  EXPECT_EQ(finished, (std::vector<std::string>{"empty", "found"}));
+}
+
 TEST_F(DialogControllerTest, CommentsColourByKindAndEmptyOnesEndAtOnce) {
   loadDocument();
   controller->showComment("niePasuje", true);

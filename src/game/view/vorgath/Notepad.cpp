@@ -195,7 +195,10 @@ void Notepad::noteLoaded(runtime::DisplayObjectPtr picture) {
     showPart(*clip, "part_b", !all && order.find('b') != std::string::npos);
     showPart(*clip, "part_c", !all && order.find('c') != std::string::npos);
   }
-  addChild(noteBitmap_);
+  // Above the page, below the arrows, so that a large note never takes their taps.
+  const int arrows =
+      arrowLeft_ && arrowLeft_->parent() == this ? getChildIndex(*arrowLeft_) : numChildren();
+  addChildAt(noteBitmap_, arrows);
   if (state_ == STATE_INIT) {
     state_ = STATE_SHOWING;
     Tween::to(

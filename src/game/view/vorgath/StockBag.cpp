@@ -106,7 +106,6 @@ void StockBag::setEnabled(bool value) {
 void StockBag::onAddedToStage() {
   CoreTapButton::onAddedToStage();
   if (disposed()) return;
-  if (!InteractiveParams::touchEnabled()) CursorController::setCursor("");
   listenForTaps(true);
   if (xBtn_) xBtn_->setVisible(selected_ != nullptr);
 }
