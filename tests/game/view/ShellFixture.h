@@ -23,7 +23,9 @@ class ShellFixture : public ::testing::Test {
   void TearDown() override;
 
   /// Starts the game on a display of that size, and lets it run until the menu is up.
-  void startGame(int width = 1366, int height = 768, bool toMenu = true);
+  void startGame(int width = 1366, int height = 768, bool toMenu = true, bool withIntro = false);
+  /// Ends the game as a process end would, keeping the save.
+  void stopGame();
   /// Lets game time pass.
   void advance(double seconds);
   /// Runs until the game state is `state` and no change is under way, `limit` seconds at most.

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ShellParts.h"
+#include "game/UmbrakorMobile.h"
 #include "game/events/ChangeScreenEvent.h"
 #include "game/events/GameDispatcher.h"
 #include "game/events/ZoomScreenEvent.h"
 #include "game/interaction/IStateController.h"
+#include "game/interfaces/IAccController.h"
 #include "game/model/Containers.h"
 #include "game/model/LanguageModel.h"
 #include "game/params/GameStates.h"
@@ -268,6 +271,127 @@ TEST_F(ExternalClips, APreloadedPlaceholderShowsOnlyMovies) {
   auto clip = std::make_shared<ExternalClip>("ex00_title");
   EXPECT_FALSE(clip->content());
   EXPECT_EQ(screens().getExternalContent("title"), nullptr);
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
+
+namespace umbrakor::game::testing {
+namespace {
+
+class Keys : public ShellFixture {
+ protected:
+  void press(runtime::KeyCode key) {
+    host->queueInput(runtime::KeyInput{key, true});
+    host->queueInput(runtime::KeyInput{key, false});
+    advance(0.1);
+  }
+  UmbrakorMobile& mobile() { return dynamic_cast<UmbrakorMobile&>(shell()); }
+};
+
+TEST_F(Keys, OnTheMenuBackAsksToQuitAndMenuOpensTheOptions) {
+  startGame(1024, 768);
+  press(runtime::KeyCode::Back);
+  EXPECT_TRUE(mobile().popupOpen());
+  EXPECT_EQ(mobile().popupType(), "close");
+  EXPECT_TRUE(model().isPopupOnStage());
+  press(runtime::KeyCode::Back);
+  EXPECT_TRUE(mobile().popupOpen()) << "a request while the popup fades in is ignored";
+  advance(0.6);
+  press(runtime::KeyCode::Back);
+  EXPECT_FALSE(mobile().popupOpen());
+  advance(0.6);
+
+  press(runtime::KeyCode::Menu);
+  ASSERT_TRUE(runUntilSettled(GameStates::ZOOM_SCREEN));
+  EXPECT_EQ(model().currentScreenVO()->masterScreenID(), 0);
+  press(runtime::KeyCode::Escape);
+  EXPECT_FALSE(mobile().popupOpen()) << "a plain request in the menu's zoom is ignored";
+  ASSERT_TRUE(runUntilSettled(GameStates::MENU));
+}
+
+TEST_F(Keys, OnAGameScreenThePopupBlocksTheScreenAndBackLeavesAZoom) {
+  startGame(1024, 768);
+  changeScreen();
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  press(runtime::KeyCode::Escape);
+  ASSERT_TRUE(mobile().popupOpen());
+  EXPECT_EQ(mobile().popupType(), "");
+  EXPECT_TRUE(model().accelerometer()->paused());
+  advance(0.6);
+  press(runtime::KeyCode::Escape);
+  EXPECT_FALSE(mobile().popupOpen());
+  EXPECT_FALSE(model().accelerometer()->paused());
+  advance(0.6);
+
+  showZoom(2);
+  ASSERT_TRUE(runUntilSettled(GameStates::ZOOM_SCREEN));
+  press(runtime::KeyCode::Back);
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  EXPECT_EQ(model().currentScreenVO()->type(), "screen");
+}
+
+TEST_F(Keys, ThePopupsWayBackToTheMenuWorksFromAZoom) {
+  startGame(1024, 768);
+  changeScreen();
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  showZoom(5);
+  ASSERT_TRUE(runUntilSettled(GameStates::ZOOM_SCREEN));
+  press(runtime::KeyCode::Menu);
+  ASSERT_TRUE(mobile().popupOpen());
+  mobile().backToMenu();
+  ASSERT_TRUE(runUntilSettled(GameStates::MENU));
+  EXPECT_EQ(model().currentScreenVO()->type(), "menu");
+  advance(1);
+  EXPECT_FALSE(mobile().popupOpen());
+  EXPECT_FALSE(screens().screenBlocked());
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
+
+namespace umbrakor::game::testing {
+namespace {
+
+class Language : public ShellFixture {};
+
+TEST_F(Language, ASavedLocaleWinsOverTheSystemsAtTheNextStart) {
+  startGame(1024, 768);
+  EXPECT_EQ(LanguageModel::getInstance().locale(), "en");
+  model().states()->setConfigParam("locale", "de");
+  host->queueInput(runtime::QuitInput{});
+  advance(0.1);
+  stopGame();
+  startGame(1024, 768);
+  EXPECT_EQ(LanguageModel::getInstance().locale(), "de");
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
+
+namespace umbrakor::game::testing {
+namespace {
+
+class Intro : public ShellFixture {};
+
+TEST_F(Intro, ThePopupsWayBackToTheMenuTakesOverAtEveryStageOfTheIntro) {
+  for (const double at : {0.1, 1.0, 2.5, 6.0}) {
+    SCOPED_TRACE(::testing::Message() << "back after " << at << " s of the intro");
+    TearDown();
+    SetUp();
+    startGame(1024, 768, true, true);
+    if (!ShellParts::makeIntro) GTEST_SKIP() << "no intro is installed";
+    changeScreen();
+    advance(at);
+    ASSERT_TRUE(shell().introRunning());
+    dynamic_cast<UmbrakorMobile&>(shell()).backToMenu();
+    EXPECT_FALSE(shell().introRunning());
+    ASSERT_TRUE(runUntilSettled(GameStates::MENU));
+    EXPECT_EQ(model().currentScreenVO()->type(), "menu");
+    EXPECT_EQ(screensShown(), 1);
+    EXPECT_FALSE(screens().screenBlocked());
+    EXPECT_EQ(model().containers()->cutscene->numChildren(), 0);
+  }
 }
 
 }  // namespace

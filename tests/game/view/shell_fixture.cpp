@@ -82,23 +82,31 @@ void ShellFixture::SetUp() {
   std::filesystem::create_directories(assets);
   std::filesystem::create_directories(root / "storage");
   const auto source = std::filesystem::path(UMBRAKOR_SOURCE_DIR) / "assets";
-  for (const char* folder : {"config", "library", "fonts", "sound", "art"}) {
-    if (std::filesystem::exists(source / folder)) {
-      std::filesystem::create_directory_symlink(source / folder, assets / folder);
-    }
+  // Real files: the loaders follow no link out of the assets folder.
+  using std::filesystem::copy_options;
+  for (const char* folder : {"config", "library", "fonts", "art"}) {
+    if (!std::filesystem::exists(source / folder)) continue;
+    std::error_code linked;
+    std::filesystem::copy(source / folder, assets / folder,
+                          copy_options::recursive | copy_options::create_hard_links, linked);
+    if (linked) std::filesystem::copy(source / folder, assets / folder, copy_options::recursive);
   }
   std::ofstream(assets / "all_demo.movie") << package();
 }
 
 void ShellFixture::TearDown() {
+  stopGame();
+  std::filesystem::remove_all(root);
+}
+
+void ShellFixture::stopGame() {
   application.reset();
   session.reset();
   host.reset();
   resetGlobals();
-  std::filesystem::remove_all(root);
 }
 
-void ShellFixture::startGame(int width, int height, bool toMenu) {
+void ShellFixture::startGame(int width, int height, bool toMenu, bool withIntro) {
   platform::HeadlessOptions options;
   options.width = width;
   options.height = height;
@@ -107,6 +115,8 @@ void ShellFixture::startGame(int width, int height, bool toMenu) {
   host = std::make_unique<platform::HeadlessHost>(options);
   session = makeSession(*host);
   application = makeApplication(session->stage(), session->movies());
+  // Most tests look at the change road alone: without an intro screen 1 is covered like any.
+  if (!withIntro) ShellParts::makeIntro = nullptr;
   application->start();
   if (toMenu) {
     ASSERT_TRUE(runUntilSettled(GameStates::MENU));
