@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/control/DialogController.h"
+#include "game/events/GameDispatcher.h"
+#include "game/events/GameSoundEvent.h"
 #include "game/interaction/IStateController.h"
 #include "game/model/Containers.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
@@ -31,6 +33,10 @@ class StockBagTest : public UiFixture {
     bag->startPosition(static_cast<int>(kBagAt.x), static_cast<int>(kBagAt.y));
     navigation->addChild(bag);
     frame();
+    GameDispatcher::getInstance().addEventListener(
+        GameSoundEvent::PLAY_SOUND, {}, [this](runtime::Event& event) {
+          if (auto* sound = dynamic_cast<GameSoundEvent*>(&event)) sounds.push_back(sound->name);
+        });
   }
   void TearDown() override {
     bag.reset();
@@ -70,7 +76,11 @@ class StockBagTest : public UiFixture {
 
   std::shared_ptr<DialogController> dialogs;
   std::shared_ptr<StockBag> bag;
+  std::vector<std::string> sounds;
 };
+
+constexpr const char* kOpening = "interfejs_otwieranie_torby";
+constexpr const char* kClosing = "interfejs_zamykanie_torby";
 
 TEST_F(StockBagTest, AFingerThatNeverHoversChoosesAnItem) {
   hold({4, 5});
@@ -105,6 +115,7 @@ TEST_F(StockBagTest, AReleaseElsewhereClosesTheBagOrKeepsTheSelection) {
   hold({4});
   open();
   tap({400, 300});
+  EXPECT_EQ(sounds, (std::vector<std::string>{kOpening, kClosing}));
   EXPECT_EQ(bag->currentFrame(), 1);
   EXPECT_EQ(store().stockSelectedID(), -1);
   EXPECT_TRUE(bag->column().empty());
@@ -170,9 +181,11 @@ TEST_F(StockBagTest, TheDeselectButtonAndUsingUpPutTheSelectionBack) {
   run(0.25);
   EXPECT_LT(picture->alpha(), 1) << "a used-up item fades instead of jumping";
   EXPECT_FLOAT_EQ(picture->x(), -60);
+  sounds.clear();
   run(0.35);
   EXPECT_EQ(picture->parent(), nullptr);
   EXPECT_EQ(bag->currentFrame(), 1);
+  EXPECT_EQ(sounds, std::vector<std::string>{kClosing});
   EXPECT_EQ(plate(), "");
 }
 
