@@ -14,7 +14,7 @@ TEST(QueueSoundLoader, DecodesTheGamesSoundPathsAndReportsFailures) {
   platform::HeadlessOptions options;
   options.assets = testing::sourceDir() / "assets";
   platform::HeadlessHost host(options);
-  platform::RuntimeSession session(host);
+  platform::RuntimeSession session(host, false);
   runtime::LoadQueue queue(session.movies(), session.images());
   QueueSoundLoader loader(queue);
   runtime::LifetimeOwner owner;
