@@ -63,8 +63,8 @@ def paint_traveller(scene):
     L.part(ellipse(50, -44, 4), "ffd080", unlit=1, ink=0.3, shadow=0)
     pic = shade(L, DUSK + [Light(50, -44, 30, "ffb466", 2.0, 80)], AMBIENT)
     scene.picture("hero_traveller", pic, (L.x, L.y), "intro_00_hero_traveller", name="wedrowiec")
-    G = Layer(-120, -120, 240, 240, seed="intro/hero/lantern glow")
-    scene.picture("hero_lantern_glow", tint(G.mask([ellipse(0, 0, 60)], 50) * 0.8, "ffb466"), (G.x, G.y),
+    G = Layer(-170, -170, 340, 340, seed="intro/hero/lantern glow")
+    scene.picture("hero_lantern_glow", tint(G.mask([ellipse(0, 0, 40)], 44) * 0.8, "ffb466"), (G.x, G.y),
                   "intro_00_hero_glow", name="blask", blend="add")
 
 

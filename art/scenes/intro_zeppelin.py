@@ -2,7 +2,7 @@
 its window lit, and the traveller's airship moored to a mast, tugging in the wind."""
 import numpy as np
 
-from painter import AMBIENT, Layer, Light, box, ellipse, polygon, shade, spline, tint, tube
+from painter import AMBIENT, Layer, Light, box, ellipse, over, polygon, shade, spline, tint, tube
 
 from _intro import X0, X1, HEIGHT, canvas, cloud_bands, night_sky
 
@@ -29,9 +29,16 @@ def paint_clouds(scene):
         sea.append(tube(pts, w * 0.7, w, w * 0.8, w, w * 0.7, w, w * 0.9, w, w * 0.6))
     pic = tint(L.mask(sea, 24) * 0.85, "3a5070")
     scene.picture("zeppelin_sea", pic, (L.x, L.y), "intro_01_zeppelin_sea", name="chmury")
+    # thin clouds drifting across the moon's sky: dark bodies with moon-lit upper rims
     C = canvas("intro/zeppelin/drift", 120, 420)
-    cloud_bands(C, ((200, -200, 600, 26), (300, 500, 1300, 22), (380, -300, 200, 16)), seed="intro/zeppelin/drift")
-    scene.picture("zeppelin_drift", shade(C, [], AMBIENT), (C.x, C.y), "intro_01_zeppelin_drift", name="obloki")
+    bodies, rims = [], []
+    for y, a0, a1, w in ((200, -200, 600, 26), (300, 500, 1300, 22), (380, -300, 200, 16)):
+        pts = " ".join("%d,%d" % (x, y + 12 * np.sin(x / 150.0 + w)) for x in np.linspace(a0, a1, 6))
+        bodies.append(tube(pts, 2, w, w * 0.8, w * 0.6, w * 0.9, 2))
+        pts = " ".join("%d,%d" % (x, y - w * 0.35 + 12 * np.sin(x / 150.0 + w)) for x in np.linspace(a0 + 40, a1 - 60, 6))
+        rims.append(tube(pts, 1, w * 0.3, w * 0.25, w * 0.2, w * 0.28, 1))
+    pic = over(tint(C.mask(bodies, 10) * 0.8, "16243c"), tint(C.mask(rims, 5) * 0.45, "6c8cb4"))
+    scene.picture("zeppelin_drift", pic, (C.x, C.y), "intro_01_zeppelin_drift", name="obloki")
 
 
 def paint_ledge(scene):
@@ -54,8 +61,8 @@ def paint_ledge(scene):
     L.part(box(540, 296, 566, 306), "4a3a26", bevel=3, ink=1.1, shadow=2)
     pic = shade(L, MOONLIGHT + [Light(WINDOW[0], WINDOW[1] + 30, 40, "ffb060", 2.4, 220)], AMBIENT, hatch=0.6)
     scene.picture("zeppelin_ledge", pic, (L.x, L.y), "intro_01_zeppelin_ledge", name="polka")
-    G = Layer(-110, -90, 220, 180, seed="intro/zeppelin/window glow")
-    scene.picture("zeppelin_window_glow", tint(G.mask([ellipse(0, 0, 46, 34)], 40) * 0.7, "ffb060"), (G.x, G.y),
+    G = Layer(-160, -140, 320, 280, seed="intro/zeppelin/window glow")
+    scene.picture("zeppelin_window_glow", tint(G.mask([ellipse(0, 0, 34, 26)], 36) * 0.7, "ffb060"), (G.x, G.y),
                   "intro_01_zeppelin_glow", name="blask", blend="add")
 
 

@@ -7,6 +7,7 @@
 #include "game/GameClasses.h"
 #include "game/UmbrakorAndroid.h"
 #include "game/UmbrakorAndroidDemo.h"
+#include "game/view/ShellLibrary.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loading/ImageCache.h"
@@ -28,6 +29,7 @@ class GameApplication final : public runtime::Application, public runtime::Lifet
     stage_.addPoll(lifeToken(), [this] { loads_.poll(); });
     registerGameClasses();
     InterfaceLibrary::install(movies);
+    ShellLibrary::install(movies);
     CoreView::Services services;
     services.movies = &movies;
     services.loads = &loads_;

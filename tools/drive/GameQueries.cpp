@@ -32,12 +32,16 @@ using game::GameModel;
 using game::GameStates;
 
 std::string stateName(int state) {
-  static const std::map<int, std::string> names{
-      {GameStates::PREINIT, "PREINIT"},   {GameStates::INTRO, "INTRO"},
-      {GameStates::MENU, "MENU"},         {GameStates::SCREEN, "SCREEN"},
-      {GameStates::CUTSCENE, "CUTSCENE"}, {GameStates::OPTIONS, "OPTIONS"},
-      {GameStates::CREDITS, "CREDITS"},   {GameStates::INDEX, "INDEX"},
-      {GameStates::ZOOM_SCREEN, "ZOOM_SCREEN"}, {GameStates::NOTEPAD, "NOTEPAD"}};
+  static const std::map<int, std::string> names{{GameStates::PREINIT, "PREINIT"},
+                                                {GameStates::INTRO, "INTRO"},
+                                                {GameStates::MENU, "MENU"},
+                                                {GameStates::SCREEN, "SCREEN"},
+                                                {GameStates::CUTSCENE, "CUTSCENE"},
+                                                {GameStates::OPTIONS, "OPTIONS"},
+                                                {GameStates::CREDITS, "CREDITS"},
+                                                {GameStates::INDEX, "INDEX"},
+                                                {GameStates::ZOOM_SCREEN, "ZOOM_SCREEN"},
+                                                {GameStates::NOTEPAD, "NOTEPAD"}};
   const auto found = names.find(state);
   return found == names.end() ? std::to_string(state) : found->second;
 }
@@ -64,13 +68,15 @@ game::IStateController& states() {
 std::string screenText() {
   const auto vo = GameModel::getInstance().currentScreenVO();
   if (!vo) return "";
-  if (vo->type() == "zoom") return std::to_string(vo->masterScreenID()) + "." + std::to_string(vo->id());
+  if (vo->type() == "zoom")
+    return std::to_string(vo->masterScreenID()) + "." + std::to_string(vo->id());
   return std::to_string(vo->id());
 }
 
 std::shared_ptr<game::NavigationContainer> navigation() {
   auto* layers = GameModel::getInstance().containers();
-  return layers ? std::dynamic_pointer_cast<game::NavigationContainer>(layers->navigation) : nullptr;
+  return layers ? std::dynamic_pointer_cast<game::NavigationContainer>(layers->navigation)
+                : nullptr;
 }
 
 std::string popupKind(runtime::Stage& stage) {
@@ -82,11 +88,13 @@ std::string popupKind(runtime::Stage& stage) {
 bool idle(runtime::Stage& stage) {
   auto& model = GameModel::getInstance();
   const int state = GameStates::state();
-  if (state != GameStates::MENU && state != GameStates::SCREEN && state != GameStates::ZOOM_SCREEN) {
+  if (state != GameStates::MENU && state != GameStates::SCREEN &&
+      state != GameStates::ZOOM_SCREEN) {
     return false;
   }
   if (model.isPopupOnStage() || game::Blackout::blackClip()) return false;
-  if (auto* dialogs = model.dialogController(); dialogs && dialogs->isDialogInProgress()) return false;
+  if (auto* dialogs = model.dialogController(); dialogs && dialogs->isDialogInProgress())
+    return false;
   if (auto* screens = model.screenController(); !screens || screens->screenBlocked()) return false;
   if (auto intro = findOnDisplay<game::Intro>(stage); intro && intro->parent()) return false;
   return true;
@@ -152,9 +160,8 @@ void addGameQueries(Driver& driver) {
   runtime::Stage& stage = driver.stage();
   driver.addQuery("screen", [](const std::string&) { return screenText(); });
   driver.addQuery("state", [](const std::string&) { return stateName(GameStates::state()); });
-  driver.addQuery("idle", [&stage](const std::string&) {
-    return std::string(idle(stage) ? "true" : "false");
-  });
+  driver.addQuery(
+      "idle", [&stage](const std::string&) { return std::string(idle(stage) ? "true" : "false"); });
   driver.addQuery("popup", [&stage](const std::string&) { return popupKind(stage); });
   driver.addQuery("comment", [&stage](const std::string&) {
     auto panel = findOnDisplay<game::CommentPanel>(stage);
@@ -164,13 +171,13 @@ void addGameQueries(Driver& driver) {
     auto panel = findOnDisplay<game::DialogPanel>(stage);
     return panel && shown(*panel) ? panel->text() : std::string();
   });
-  driver.addQuery("selected", [](const std::string&) {
-    return std::to_string(states().stockSelectedID());
-  });
+  driver.addQuery("selected",
+                  [](const std::string&) { return std::to_string(states().stockSelectedID()); });
   driver.addQuery("item", [](const std::string& id) {
     auto& s = states();
     const int item = itemId(id);
-    return std::to_string(s.isStockFound(item) || s.wasStockUsed(item) ? s.getStockState(item) : -1);
+    return std::to_string(s.isStockFound(item) || s.wasStockUsed(item) ? s.getStockState(item)
+                                                                       : -1);
   });
   driver.addQuery("cond", [](const std::string& name) {
     return states().getConditionValue(name).value_or("");
@@ -189,8 +196,9 @@ void addGameQueries(Driver& driver) {
     const auto& links = driver.host().links();
     return links.empty() ? std::string() : links.back();
   });
-  driver.addCommand("select", {[&driver](const std::vector<std::string>& a) { select(driver, a[0]); },
-                               1, 1, "select ITEM"});
+  driver.addCommand("select",
+                    {[&driver](const std::vector<std::string>& a) { select(driver, a[0]); }, 1, 1,
+                     "select ITEM"});
 }
 
 }  // namespace umbrakor::drive

@@ -45,10 +45,9 @@ MobileRateController::MobileRateController(runtime::RatingService* service,
                                            IDialogController* dialogs)
     : service_(service), dialogs_(dialogs) {}
 
-MobileRateController::~MobileRateController() {
-  // The service may outlive us; its listener must not call into a dead controller.
-  if (service_ && supported_) service_->setListener(nullptr);
-}
+// The service may be gone before us (the host ends first), so it is not touched here; its
+// listener lapses with this controller's token.
+MobileRateController::~MobileRateController() = default;
 
 bool MobileRateController::init(bool /*full*/, runtime::EventDispatcher* gameEventDispatcher,
                                 const std::string& androidStore) {

@@ -7,7 +7,7 @@ namespace umbrakor::game {
 class PopupClasses {
  public:
   /// The popup's movie, counted from the assets folder.
-  static constexpr const char* MOVIE = "library/popup.movie";
+  static constexpr const char* MOVIE = "library/shell.movie";
   /// Call once per runtime scope.
   static void registerAll();
 };
