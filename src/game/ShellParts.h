@@ -31,6 +31,15 @@ struct IntroParts {
   std::function<void()> init;
 };
 
+/// A screen index being shown: its view and its verbs. It sends "indexVisible",
+/// "newIndexSelected" and "indexHidden" on the bus.
+struct IndexParts {
+  std::shared_ptr<runtime::DisplayObjectContainer> view;
+  std::function<void()> show;
+  std::function<void()> hide;
+  std::function<int()> newIndexID;
+};
+
 struct ShellParts {
   using ContainerPtr = std::shared_ptr<runtime::DisplayObjectContainer>;
 
@@ -47,6 +56,8 @@ struct ShellParts {
       makePopup;
   /// A new intro.
   static inline std::function<IntroParts(IModel&)> makeIntro;
+  /// A new screen index, set up with the model and the bus.
+  static inline std::function<IndexParts(IModel&, runtime::EventDispatcher&)> makeIndex;
   /// Registers the handlers of items, notes, the notepad and the game's end on the bus.
   static inline std::function<void(CoreView&)> addGameHandlers;
   /// The rating controller: made at start-up, started when the menu is live.
@@ -62,6 +73,7 @@ struct ShellParts {
     setNotepadVisible = nullptr;
     makePopup = nullptr;
     makeIntro = nullptr;
+    makeIndex = nullptr;
     addGameHandlers = nullptr;
     initRateBox = nullptr;
     startRateBox = nullptr;

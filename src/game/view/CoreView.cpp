@@ -210,7 +210,64 @@ void CoreView::addBusListeners() {
   bus.addEventListener(ZoomScreenEvent::HIDE_ZOOM_SCREEN, this, &CoreView::hideZoomScreenHandler);
   bus.addEventListener(GameEvent::SHOW_POPUP, this, &CoreView::onShowPopup);
   bus.addEventListener(GameEvent::SCALE_MODE_CHANGED, this, &CoreView::onScaleModeChanged);
+  bus.addEventListener(GameEvent::SHOW_INDEX, this, &CoreView::showIndexHandler);
+  bus.addEventListener(GameEvent::NEW_INDEX_SELECTED, this, &CoreView::newIndexSelectedHandler);
+  bus.addEventListener(GameEvent::INDEX_HIDDEN, this, &CoreView::indexHiddenHandler);
+  bus.addEventListener(GameEvent::INDEX_VISIBLE, this, &CoreView::indexVisibleHandler);
   if (ShellParts::addGameHandlers) ShellParts::addGameHandlers(*this);
+}
+
+// ---- the screen index -----------------------------------------------------------------------
+
+void CoreView::showIndexHandler(runtime::Event& /*event*/) {
+  auto& layers = *model().containers();
+  if (GameStates::state() == GameStates::INDEX) {
+    layers.screen->setVisible(true);
+    if (_screenIndex.hide) _screenIndex.hide();
+    if (isChangeState(GameStates::prev())) {
+      _screenController->start();
+      TimelineController::play();
+    }
+    GameStates::setState(GameStates::prev());
+    return;
+  }
+  if (!ShellParts::makeIndex || _changeUnderway) return;
+  _screenController->freeze();
+  if (!_screenIndex.view) {
+    _screenIndex = ShellParts::makeIndex(model(), *_dispatcher);
+    if (!_screenIndex.view) return;
+    addChildAt(_screenIndex.view, getChildIndex(*layers.dialogs));
+  }
+  if (_screenIndex.show) _screenIndex.show();
+  GameStates::setState(GameStates::INDEX);
+}
+
+void CoreView::indexVisibleHandler(runtime::Event& /*event*/) {
+  model().containers()->screen->setVisible(false);
+}
+
+void CoreView::newIndexSelectedHandler(runtime::Event& /*event*/) {
+  const int prev = GameStates::prev();
+  if (!_screenIndex.newIndexID || !(isChangeState(prev) || prev == GameStates::CUTSCENE)) return;
+  if (prev == GameStates::CUTSCENE && _cutscene) _cutscene->dispose();
+  auto& m = model();
+  m.config()->setScreenIndex(_screenIndex.newIndexID());
+  m.doorINSelected.reset();
+  m.setDoorOUTSelected(nullptr);
+  cleanGC();
+  changeToNewScreen();
+}
+
+void CoreView::indexHiddenHandler(runtime::Event& /*event*/) {
+  TimelineController::play();
+  if (_screenIndex.view) {
+    if (auto* parent = _screenIndex.view->parent()) parent->removeChild(*_screenIndex.view);
+    _screenIndex.view->dispose();
+  }
+  _screenIndex = {};
+  updateNavigation();
+  _screenController->updateOnScreenStarted();
+  if (auto* clips = model().clipController()) clips->updateOnScreenStarted();
 }
 
 void CoreView::onShowPopup(GameEvent& event) { showPopup(event); }
@@ -515,6 +572,19 @@ void CoreView::changeToNewScreen() {
 void CoreView::screenReadyHandler() {
   setFrameRate(FPSParams::max);
   if (auto* clips = model().clipController()) clips->updateOnScreenReady();
+  if (GameStates::prev() == GameStates::INDEX) {
+    // A change from the screen index: no cutscene covers it.
+    _screenController->start();
+    _screenController->playMusic();
+    model().containers()->screen->setVisible(true);
+    FrameController::getInstance().addNextFrameFunctionFor(lifeToken(), [this] {
+      if (_screenIndex.hide) _screenIndex.hide();
+    });
+    if (const auto& vo = _screenController->vo(); vo && vo->lectorAutoPlay) {
+      _screenController->playLector(true);
+    }
+    return;
+  }
   if (GameStates::prev() != GameStates::CUTSCENE) return;
   _screenController->start();
   _screenController->playMusic();

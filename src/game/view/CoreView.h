@@ -99,6 +99,7 @@ class CoreView : public runtime::Sprite {
   std::shared_ptr<runtime::DisplayObjectContainer> _navigationContainer;
   std::shared_ptr<Cutscene> _cutscene;
   IntroParts _intro;
+  IndexParts _screenIndex;
   int _nextScreenIndex = 0;
   bool _started = false;
   std::unique_ptr<QueueSoundLoader> _soundLoader;
@@ -126,6 +127,10 @@ class CoreView : public runtime::Sprite {
   void changeToNewScreen();
   void screenReadyHandler();
   void cutsceneOutHandler(runtime::Event& event);
+  void showIndexHandler(runtime::Event& event);
+  void newIndexSelectedHandler(runtime::Event& event);
+  void indexHiddenHandler(runtime::Event& event);
+  void indexVisibleHandler(runtime::Event& event);
   void removeCutscene();
   [[nodiscard]] int stateOfCurrent() const;
   void startRecordTarget(const StartScreenParams& start);

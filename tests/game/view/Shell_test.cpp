@@ -7,6 +7,7 @@
 #include "game/UmbrakorMobile.h"
 #include "game/events/ChangeScreenEvent.h"
 #include "game/events/GameDispatcher.h"
+#include "game/events/GameEvent.h"
 #include "game/events/ZoomScreenEvent.h"
 #include "game/interaction/IStateController.h"
 #include "game/interfaces/IAccController.h"
@@ -392,6 +393,46 @@ TEST_F(Intro, ThePopupsWayBackToTheMenuTakesOverAtEveryStageOfTheIntro) {
     EXPECT_FALSE(screens().screenBlocked());
     EXPECT_EQ(model().containers()->cutscene->numChildren(), 0);
   }
+}
+
+}  // namespace
+}  // namespace umbrakor::game::testing
+
+namespace umbrakor::game::testing {
+namespace {
+
+class Index : public ShellFixture {};
+
+TEST_F(Index, AScreenPickedInTheIndexIsBuiltWithoutACutsceneAndTheIndexGoes) {
+  startGame(1024, 768);
+  changeScreen();
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  int hidden = 0;
+  ShellParts::makeIndex = [&hidden](IModel&, runtime::EventDispatcher&) {
+    IndexParts parts;
+    parts.view = std::make_shared<runtime::Sprite>();
+    parts.show = [] { send(GameEvent(GameEvent::INDEX_VISIBLE)); };
+    parts.hide = [&hidden] {
+      ++hidden;
+      send(GameEvent(GameEvent::INDEX_HIDDEN));
+    };
+    parts.newIndexID = [] { return 2; };
+    return parts;
+  };
+  send(GameEvent(GameEvent::SHOW_INDEX));
+  EXPECT_EQ(GameStates::state(), GameStates::INDEX);
+  EXPECT_FALSE(model().containers()->screen->visible());
+  EXPECT_EQ(model().currentScreenVO()->state(), "ScreenState.FROZEN");
+
+  send(GameEvent(GameEvent::NEW_INDEX_SELECTED));
+  ASSERT_TRUE(runUntilSettled(GameStates::SCREEN));
+  advance(0.2);
+  EXPECT_EQ(model().screenID(), 2);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(model().containers()->screen->visible());
+  EXPECT_EQ(model().containers()->cutscene->numChildren(), 0);
+  EXPECT_EQ(screensShown(), 1);
+  EXPECT_EQ(shell().numChildren(), 4) << "the index is gone";
 }
 
 }  // namespace
