@@ -64,16 +64,8 @@ void OptionsClip::onAddedToStage() {
   auto* sounds = m != nullptr ? m->soundController() : nullptr;
   const double music = sounds != nullptr ? sounds->getGroupVolume("music") : 1;
   const double sound = sounds != nullptr ? sounds->getGroupVolume("default") : 1;
-  for (const auto& [slider, position, change] :
-       {std::tuple{sliderMusic_, music, &OptionsClip::musicChanged},
-        std::tuple{sliderSound_, sound, &OptionsClip::soundChanged}}) {
-    if (!slider) continue;
-    slider->init();
-    slider->setPosition(position);
-    slider->onPositionChange = [this, change] { (this->*change)(); };
-    slider->onStart = [] { S::play(kSoundDown); };
-    slider->onStop = [] { S::play(kSoundUp); };
-  }
+  wireVolume(sliderMusic_, music, [this] { musicChanged(); });
+  wireVolume(sliderSound_, sound, [this] { soundChanged(); });
   if (reset_) reset_->onTapFunction = [this](CoreTapButton& button) { resetTapped(button); };
   if (fullscreenSwitcher_) {
     fullscreenSwitcher_->setPosition(GameParams::scaleMode);
@@ -86,6 +78,16 @@ void OptionsClip::onAddedToStage() {
     }
   }
   if (!GameParams::showFullScreenButton) layoutWithoutSwitch();
+}
+
+void OptionsClip::wireVolume(const std::shared_ptr<Slider>& slider, double position,
+                             Slider::Callback onChange) {
+  if (!slider) return;
+  slider->init();
+  slider->setPosition(position);
+  slider->onPositionChange = std::move(onChange);
+  slider->onStart = [] { S::play(kSoundDown); };
+  slider->onStop = [] { S::play(kSoundUp); };
 }
 
 void OptionsClip::layoutWithoutSwitch() {

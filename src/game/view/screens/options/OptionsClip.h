@@ -50,6 +50,8 @@ class OptionsClip : public ClipBox {
   void switchReleased();
   void resetTapped(CoreTapButton& button);
   void layoutWithoutSwitch();
+  static void wireVolume(const std::shared_ptr<Slider>& slider, double position,
+                         Slider::Callback onChange);
   [[nodiscard]] std::shared_ptr<OverOutButton> languageButton(const std::string& locale) const;
 
   std::shared_ptr<runtime::MovieClip> texts_;
