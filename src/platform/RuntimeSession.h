@@ -20,7 +20,7 @@ namespace umbrakor::platform {
 class RuntimeSession {
  public:
   /// Warnings of the runtime and the game go to standard error only with `log`.
-  RuntimeSession(runtime::Host& host, bool log);
+  explicit RuntimeSession(runtime::Host& host, bool log = false);
   ~RuntimeSession();
   RuntimeSession(const RuntimeSession&) = delete;
   RuntimeSession& operator=(const RuntimeSession&) = delete;
