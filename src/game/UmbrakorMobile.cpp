@@ -127,6 +127,8 @@ void UmbrakorMobile::init() {
     _navigationContainer->addChildAt(_winieta, 0);
   CoreView::init();
   stageRoot()->addEventListener(runtime::Event::EXITING, this, &UmbrakorMobile::onExit);
+  stageRoot()->addEventListener(runtime::Event::SUSPEND, this, &UmbrakorMobile::onSuspend);
+  stageRoot()->addEventListener(runtime::Event::INVOKE, this, &UmbrakorMobile::onInvoke);
   if (ShellParts::initRateBox) ShellParts::initRateBox();
 }
 
@@ -155,6 +157,10 @@ void UmbrakorMobile::onExit(runtime::Event& /*event*/) {
   // Every way out of the game keeps the progress.
   if (auto* states = model().states()) states->save();
 }
+
+void UmbrakorMobile::onSuspend(runtime::Event& /*event*/) { Logger::log("[ EVENT ] suspend"); }
+
+void UmbrakorMobile::onInvoke(runtime::Event& /*event*/) { Logger::log("[ EVENT ] invoke"); }
 
 void UmbrakorMobile::updateFPSEqualizer() {}
 

@@ -72,6 +72,8 @@ class UmbrakorMobile : public CoreView {
  private:
   void stopAppOnDeactivate();
   void onExit(runtime::Event& event);
+  void onSuspend(runtime::Event& event);
+  void onInvoke(runtime::Event& event);
   void screenEventHandler(GameEvent& event);
   void mouseDownBlock(runtime::Event& event);
   void openPopup(const std::string& type);

@@ -78,6 +78,9 @@ void CoreView::addedToStageHandler(runtime::Event& /*event*/) {
   FrameController::getInstance().init(_stage);
   _dispatcher = &GameDispatcher::getInstance();
   GameParams::stage = _stage;
+  if (!GameParams::cutsceneTextClass) {
+    GameParams::cutsceneTextClass = [] { return std::make_shared<CutsceneText>(); };
+  }
   GameParams::context = _services.loads;
   configModel();
   if (initGameModel()) preinit();
@@ -380,6 +383,11 @@ void CoreView::showZoomScreenHandler(ZoomScreenEvent& event) {
   m.cutsceneImage = zoom ? zoom->imageIn : "";
   _changeUnderway = true;
   loadNext();
+}
+
+void CoreView::hideZoom() {
+  ZoomScreenEvent event(ZoomScreenEvent::HIDE_ZOOM_SCREEN);
+  hideZoomScreenHandler(event);
 }
 
 void CoreView::hideZoomScreenHandler(ZoomScreenEvent& event) {

@@ -64,6 +64,8 @@ class CoreView : public runtime::Sprite {
   void changeScreenHandler(ChangeScreenEvent& event);
   void showZoomScreenHandler(ZoomScreenEvent& event);
   void hideZoomScreenHandler(ZoomScreenEvent& event);
+  /// Leaves the open zoom for its screen, as the close-zoom arrow does.
+  void hideZoom();
 
  protected:
   // ---- hooks of the levels --------------------------------------------------------------------
