@@ -55,8 +55,8 @@ def plate(scene, name, w, h, face, glow_col=None):
 
 
 def paint_plates(scene):
-    plate(scene, "plate_lang", 200, 56, "2e2016")
-    plate(scene, "plate_lang_on", 200, 56, "5a3e22")
+    plate(scene, "plate_lang", 170, 54, "2e2016")
+    plate(scene, "plate_lang_on", 170, 54, "7a5426")
     plate(scene, "plate_reset", 280, 64, "3a1a14")
     G = Layer(-130, -44, 260, 88, seed="options/glow")
     scene.picture("plate_glow", soft(G, [ellipse(0, 0, 104, 24)], "ffc070", 0.55, 18), (G.x, G.y), "options_plates",
