@@ -256,7 +256,7 @@ RACK_START = "6437251"
 
 def lights(extra=()):
     """The dark chapel: moonlight from the two lancets, a cold glimmer on the angel."""
-    return [Light(150, 160, 110, "86b4e8", 1.3, 360), Light(874, 160, 110, "86b4e8", 1.5, 380),
+    return [Light(150, 160, 110, "86b4e8", 1.1, 340), Light(874, 160, 110, "86b4e8", 1.3, 360),
             Light(512, 80, 120, "9cb8e0", 0.5, 260), Light(-74, 470, 70, "ff9448", 2.2, 200),
             Light(190, 430, 90, "ffb466", 1.2, 150), *extra]
 
@@ -457,7 +457,7 @@ def paint_room(scene):
     Y = rows(M)
     M.buf[0:3] *= 1 - 0.3 * smoothstep(0.2, 1.6, M.field("drip") * 0.7 + M.field("big") * 0.6) * (Y < FLOOR)
     M.buf[8] *= ((1 - 0.5 * np.exp(-(((Y - FLOOR) / 20) ** 2))) * (0.5 + 0.5 * smoothstep(0, 200, Y))
-                 * (0.55 + 0.45 * smoothstep(790, 690, Y)))
+                 * (0.35 + 0.65 * smoothstep(800, 630, Y)))
     M.buf[8] *= 0.08 + 0.92 * smoothstep(0.03, 0.4, glow(M, 512, 360, 430))
     pic = shade(M, lights(), CHILL)
     scene.picture("room", pic, (M.x, M.y), "chapel_room", name="room", trim=False)
@@ -570,7 +570,7 @@ def angel_lights():
 
 
 def angel_figure(L, eyes_open=True):
-    """The stone angel: a robed figure on a drum, hands crossed below the socket of its heart."""
+    """The stone angel: a robed figure on a drum, a stole crossed below the socket of its heart."""
     cx = 512
     hx, hy = HEART
     foot = 500  # the robe's hem on the drum
@@ -585,12 +585,10 @@ def angel_figure(L, eyes_open=True):
     L.seed("chapel/angel folds")
     for dx, y0 in ((-34, 330), (-18, 300), (-2, 320), (14, 310), (30, 340), (44, 400), (-48, 410)):
         L.fold(curve([(cx + dx, y0), (cx + dx * 1.15 + L.uniform(-3, 3), (y0 + foot) / 2), (cx + dx * 1.3, foot - 4)]), 7, 1.0)
-    # arms crossed over the waist, the hands open upward under the heart
+    # a stole crossing the breast below the heart's socket, its hem worked with stars (as the close-up shows)
     for f in (1, -1):
-        L.part(tube(curve([(cx + f * 40, 232), (cx + f * 52, 280), (cx + f * 30, 312), (cx + f * 6, 306)]), 20, 17, 13),
-               "c4beb2", ink=1.1, shadow=5, z=12)
-        L.part(spline(f"{cx + f * 2},298 {cx + f * 16},286 {cx + f * 22},296 {cx + f * 12},310"), "cec8bc", bevel=5,
-               ink=1, shadow=3, z=14)
+        band = curve([(cx + f * 44, 206), (cx + f * 36, 250), (cx - f * 7, 291), (cx - f * 21, 337), (cx - f * 34, 430)])
+        L.part(tube(band, 11, 12, 13, 13, 14), "b4ae9e", bevel=4, ink=1.1, shadow=4, z=12 + (f > 0))
     # the heart's socket: a hollow in the breast, ringed in bronze
     L.part(ellipse(hx, hy, 17, 16), "181418", bevel=5, ink=1.2, normal=(0, 0.4, 1), z=14)
     L.line(ellipse(hx, hy, 19, 18), 1.5, 0.8)
@@ -650,14 +648,14 @@ def wing_shape(L, length):
     the flight feathers first, then the arm, then two rows of coverts over it."""
     k = length / 180
     with L.at(0, 0, k):
-        for j in range(8):  # secondaries, hanging from the arm
-            root, tip = (14 + j * 15, 4 - j * 2), (20 + j * 17, 92 - j * 4)
-            L.part(tube(curve([root, ((root[0] + tip[0]) / 2 + 4, (root[1] + tip[1]) / 2), tip]), 10, 22, 18, 3),
-                   colour("bdb7aa") * (0.88 + 0.012 * j), bevel=7, ink=1.1, shadow=4, z=1 + j * 0.1)
+        for j in range(10):  # secondaries, hanging from the arm, each overlapping the next
+            root, tip = (14 + j * 12, 4 - j * 1.6), (20 + j * 13.5, 90 - j * 3.2)
+            L.part(tube(curve([root, ((root[0] + tip[0]) / 2 + 4, (root[1] + tip[1]) / 2), tip]), 12, 24, 22, 9),
+                   colour("bdb7aa") * (0.88 + 0.01 * j), bevel=7, ink=1.1, shadow=4, z=1 + j * 0.1)
             L.fold(curve([root, tip]), 2.0, 0.5)
-        for j in range(7):  # primaries, fanning out to the tip
-            root, tip = (118 + j * 9, -6 - j * 2), (150 + j * 12, 82 - j * 15)
-            L.part(tube(curve([root, ((root[0] + tip[0]) / 2 + 5, (root[1] + tip[1]) / 2), tip]), 9, 20, 16, 3),
+        for j in range(8):  # primaries, fanning out to the tip
+            root, tip = (118 + j * 8, -6 - j * 2), (150 + j * 10.5, 82 - j * 13)
+            L.part(tube(curve([root, ((root[0] + tip[0]) / 2 + 5, (root[1] + tip[1]) / 2), tip]), 10, 22, 19, 7),
                    colour("c8c2b4") * (0.9 + 0.015 * j), bevel=7, ink=1.1, shadow=4, z=3 + j * 0.1)
             L.fold(curve([root, tip]), 2.0, 0.5)
         L.part(spline("0,-14 50,-38 120,-46 184,-24 176,-8 100,-2 30,14 0,12"), "c4beb0", bevel=12, ink=1.2, shadow=6,
@@ -761,12 +759,15 @@ def paint_stair(scene):
     """The stair down that the sunk angel uncovers, under the angel."""
     cx, cy, rx, ry = DAIS
     Z = Layer(cx - rx - 10, cy - ry - 10, 2 * rx + 20, 2 * ry + 50, z=80, seed="chapel/stair")
-    Z.part(ellipse(cx, cy, rx - 26, ry - 8), "0c0a0c", bevel=6, ink=1.3, normal=(0, 0.6, 0.8), shadow=0)
-    for i in range(4):
-        Z.part(ellipse(cx, cy + 4 + i * 3, rx - 34 - i * 10, ry - 14 - i * 3), colour("4a4448") * (1 - i * 0.2), bevel=3,
-               ink=0.9, normal=(0, -0.7, 0.7), shadow=2, z=i)
-    pic = shade(Z, [Light(cx, cy + 40, -60, "ffb060", 4, 90)], CHILL)
-    pic = over(pic, tint(Z.mask(ellipse(cx, cy + 6, rx - 44, ry - 18), 8) * 0.45, "ff9a40"))
+    Z.part(ellipse(cx, cy, rx - 24, ry - 7), "3a3a42", bevel=4, ink=1.3, normal=(0, 0.6, 0.8), shadow=0)  # the shaft's lip
+    Z.part(ellipse(cx, cy + 2, rx - 34, ry - 11), "060508", bevel=8, ink=1.0, shadow=0, z=2)
+    for i in range(5):  # a spiral of steps going down, each darker
+        a0 = np.radians(200 + i * 34)
+        x, y = cx + (rx - 60) * np.cos(a0) * 0.8, cy + 4 + (ry - 16) * np.sin(a0) * 0.6 + i * 2
+        Z.part(polygon([(x - 22, y - 5), (x + 22, y - 6), (x + 20, y + 4), (x - 20, y + 5)]), colour("5a5458") * (1 - i * 0.16),
+               bevel=2, ink=0.9, normal=(0, -0.8, 0.6), shadow=3, z=4 + i)
+    pic = shade(Z, [Light(cx, cy + 30, -40, "ffa050", 3, 70), Light(cx - 60, cy - 60, 100, "8cb0e0", 0.6, 200)], CHILL)
+    pic = over(pic, tint(Z.mask(ellipse(cx + 10, cy + 10, rx - 70, ry - 20), 10) * 0.35, "ff8a30"))
     cutout(scene, "stair", Z, "zejscie", pic, symbol="chapel_angel")
 
 
@@ -789,10 +790,10 @@ def paint_dais_front(scene):
 
 # --- the air: the angel's light, dust ---------------------------------------------------------------------
 def paint_air(scene):
-    A = Layer(240, 40, 544, 560, seed="chapel/angel light")
+    A = Layer(160, 30, 704, 600, seed="chapel/angel light")
     Y = rows(A)
     shaft = A.mask(polygon([(BOSS[0] - 20, BOSS[1]), (BOSS[0] + 20, BOSS[1]), (640, 560), (384, 560)]), 30)
-    m = shaft * 0.16 * smoothstep(620, 200, Y) + glow(A, *BOSS, 26) * 0.8 + glow(A, 512, 300, 140) * 0.18
+    m = shaft * 0.16 * smoothstep(620, 200, Y) + glow(A, *BOSS, 26) * 0.8 + glow(A, 512, 320, 240) * 0.2
     cutout(scene, "angel_light", A, "aniol_swiatlo", tint(np.clip(m, 0, 1), "ffe2b0"), symbol="chapel_air", blend="add")
     D = Layer(300, 100, 420, 480, seed="chapel/dust")
     pts = [(512 + D.rng.normal() * 60 * (0.4 + t), 120 + t * 440) for t in D.uniform(0, 1, 80)]
@@ -813,7 +814,8 @@ def paint_front(scene):
     N.seed("chapel/front chain")
     chain(N, "1080,-10 1084,110 1086,210", 1.9)
     N.part(ellipse(1086, 240, 24, 30), IRON, metal=0.7, bevel=6)  # an empty censer
-    pic = shade(N, [Light(512, 400, 200, "7c9cd0", 0.5, 500), Light(190, 440, 120, "ff9848", 0.6, 300)], CHILL)
+    pic = shade(N, [Light(512, 420, 60, "7c9cd0", 1.1, 620), Light(190, 440, 60, "ff9848", 1.0, 340),
+                    Light(-74, 460, 20, "ff9448", 1.4, 160)], CHILL)
     scene.picture("front", pic, (N.x, N.y), "chapel_front", name="front")
 
 

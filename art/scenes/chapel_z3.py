@@ -3,7 +3,7 @@ and one empty socket.  The eye set into a socket is its own picture; once it sit
 its skull's eyes kindle (an additive glow of its own)."""
 import numpy as np
 
-from painter import Layer, Light, colour, ellipse, glow, over, shade, tint
+from painter import Layer, Light, colour, ellipse, glow, over, shade, spline, tint, tube
 from props import skull, stone
 
 from _zoom import big_stones, canvas, vignette
@@ -32,6 +32,15 @@ def paint_back(scene):
     L.seed("chapel z3/ledge")
     stone(L, [(-200, 524), (1230, 520), (1230, 610), (-200, 620)], bevel=18, normal=(0, -0.7, 0.7), col=colour("7a7a82"),
           shadow=14, shadow_strength=0.8)
+    # what else lies on the ledge: a burnt-down candle in its own wax, two long bones, a rusted key-ring
+    L.seed("chapel z3/ledge things")
+    L.part(spline("930,528 990,526 1000,540 920,542"), "d8ccb0", bevel=4, ink=1.1, shadow=4, z=20)
+    L.part(spline("944,528! 976,528! 974,488 962,482 946,490"), "e0d4b8", bevel=8, ink=1.2, shadow=6, z=22)
+    L.part(tube("960,484 961,472", 2.6, 1.8), "1a1410", ink=0, shadow=0, z=24)
+    from props import bone, chain
+    bone(L, (60, 526), (220, 534), 12, z=20)
+    bone(L, (90, 540), (250, 520), 11, z=22)
+    chain(L, "1060,536 1100,530 1140,538", 0.9, z=20)
     for k, (x, y) in enumerate(SKULLS, 1):
         L.seed("chapel z3/skull %d" % k)
         with L.at(x, y, SCALE, 0, flip=1 if k == 1 else -1):

@@ -52,9 +52,14 @@ def paint_parts(scene):
         E.part(quarter(k, 2), "241c16", bevel=2, ink=1.0, shadow=0, normal=(0, 0.3, 1))  # the empty slot's groove
         scene.picture("z4_slot_%d" % k, shade(E, LIGHTS, CHILL), (E.x, E.y), "chapel_z4_parts", name="part_%d_1" % k)
         P = Layer(CX - RX, CY - RY, 2 * RX, 2 * RY, z=20, seed="chapel z4/piece %d" % k)
-        P.part(quarter(k), "86aed0", bevel=4, metal=0.95, rough=0.03, mottle=0.05, ink=1.1, shadow=0, unlit=0.15)
-        a0 = -np.pi / 2 + (k - 1) * np.pi / 2 + np.pi / 4
-        P.paint(ellipse(CX + 90 * np.cos(a0) - 30, CY + 70 * np.sin(a0) - 20, 40, 14, -30), "f0f6fc", 0.45, 8)
+        P.part(quarter(k), "2c4662", bevel=4, metal=0.95, rough=0.03, mottle=0.04, ink=1.1, shadow=0, unlit=0.35)
+        # what the glass holds: the blue of the lancet above, the warm spark of a candle, a bright streak
+        P.paint(ellipse(CX - 60, CY - 120, 150, 70, -20), "6c98c4", 0.55, 40)
+        P.paint(ellipse(CX + 120, CY + 90, 40, 30), "ffb466", 0.45, 20)
+        P.paint(polygon([(CX - 200, CY + 120), (CX - 20, CY - 190), (CX + 30, CY - 180), (CX - 150, CY + 140)]), "e8f2fc",
+                0.35, 10)
+        P.paint(polygon([(CX - 60, CY + 170), (CX + 110, CY - 150), (CX + 130, CY - 140), (CX - 40, CY + 176)]), "e8f2fc",
+                0.25, 6)
         pic = over(drop_shadow(P.alpha().clip(0, 1), 2, 3, 2, 0.5), shade(P, LIGHTS, CHILL, 0.2))
         scene.picture("z4_piece_%d" % k, pic, (P.x, P.y), "chapel_z4_parts", name="part_%d_2" % k)
 

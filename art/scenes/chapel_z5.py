@@ -10,25 +10,24 @@ from chapel import CHILL, MARBLE, heart_shape
 DEPENDS = ["chapel"]
 FOLDER = "chapel"
 HX, HY = 512, 330
-LIGHTS = [Light(140, -40, 260, "a8c4f0", 2.0, 800), Light(1000, 600, 160, "ffb466", 1.2, 600)]
+LIGHTS = [Light(140, -40, 260, "a8c4f0", 2.0, 800), Light(1000, 600, 200, "ffb466", 0.7, 600)]
 
 
 def paint_back(scene):
     L = canvas("chapel z5/breast")
     big_stones(L, dim=0.45, base="7a7a84")
     with L.at(512, 0):
-        L.part(mirrored("0,-40 220,-40 300,160 330,420 360,820 0,820"), MARBLE, bevel=60, ink=1.4, shadow=20, rough=0.9)
+        L.part(mirrored("0,-40 300,-40 350,60 340,300 350,560 370,820 0,820"), MARBLE, bevel=60, ink=1.4, shadow=20, rough=0.9)
     L.seed("chapel z5/folds")
     for dx in (-250, -180, -120, 130, 190, 260):
-        L.fold(curve([(512 + dx * 0.6, 80), (512 + dx * 0.85 + L.uniform(-10, 10), 420), (512 + dx, 800)]), 16, 1.2)
-    for f in (1, -1):  # the forearms and open hands under the socket
-        L.part(tube(curve([(512 + f * 330, 300), (512 + f * 260, 480), (512 + f * 120, 560), (512 + f * 30, 540)]), 80, 74,
-                    60), "c4beb2", ink=1.3, shadow=14, z=20)
-        with L.at(512 + f * 70, 500, 1, 0, flip=f):
-            L.part(mirrored("0,-30 36,-40 60,-20 64,20 30,44 0,40"), "cec8bc", bevel=22, ink=1.2, shadow=10, z=24)
-            for j in range(4):
-                L.part(tube(f"{10 + j * 14},{-28} {16 + j * 16},{-70 + abs(j - 1.5) * 8}", 12, 10), "d4cec2", ink=1.1,
-                       shadow=6, z=26)
+        L.fold(curve([(512 + dx * 0.6, 80), (512 + dx * 0.85 + L.uniform(-10, 10), 420), (512 + dx, 800)]), 22, 0.7)
+    for f in (1, -1):  # a stole crossing the breast below the socket, its hem worked with a row of stars
+        band = tube(curve([(512 + f * 300, 40), (512 + f * 200, 300), (512 - f * 40, 560), (512 - f * 120, 820)]), 70, 74, 80)
+        L.part(band, "b4ae9e", bevel=18, ink=1.3, shadow=14, z=20 + (f > 0))
+        for t in np.linspace(0.08, 0.92, 9):
+            x = 512 + f * 300 + (-f * 420) * t
+            y = 40 + 780 * t
+            L.dent(ellipse(x, y, 7), 2, 1, 0.3)
     L.part(ellipse(HX, HY, 96, 92), "140e10", bevel=18, ink=1.4, normal=(0, 0.5, 0.9), shadow=0, z=30)
     L.part([ellipse(HX, HY, 112, 108), ellipse(HX, HY, 94, 90)], "8a6a3a", bevel=8, metal=0.85, rough=0.12, ink=1.3,
            shadow=10, z=32)
