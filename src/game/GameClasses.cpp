@@ -1,8 +1,10 @@
 #include "game/GameClasses.h"
 
+#include "game/view/ExternalClip.h"
 #include "game/view/InteractionClasses.h"
 #include "game/view/screens/MenuClasses.h"
 #include "game/view/screens/screen_01/Screen01Classes.h"
+#include "runtime/display/ClassRegistry.h"
 
 namespace umbrakor::game {
 
@@ -10,6 +12,7 @@ void registerGameClasses() {
   InteractionClasses::registerAll();
   MenuClasses::registerAll();
   Screen01Classes::registerAll();
+  runtime::ClassRegistry::add<ExternalClip>("ExternalClip");
 }
 
 }  // namespace umbrakor::game
