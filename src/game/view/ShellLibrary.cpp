@@ -81,8 +81,7 @@ IntroParts makeIntro(IModel& model) {
 
 void addGameHandlers(CoreView& view) {
   auto& model = GameModel::getInstance();
-  auto screens = view.screenController();
-  std::weak_ptr<ScreenController> weakScreens = screens;
+  std::weak_ptr<ScreenController> weakScreens = view.screenController();
   handlers() = std::make_shared<GameHandlers>(
       model, navigation().lock(),
       [weakScreens] {

@@ -38,7 +38,7 @@ class ScreenIndex : public runtime::Sprite {
   void init(IModel* model, runtime::EventDispatcher* dispatcher);
   void show();
   void hide();
-  void dispose();
+  void dispose() override;
 
   [[nodiscard]] int newIndexID() const { return touchID_; }
   /// The cell of a screen index, empty above the largest selectable one.
