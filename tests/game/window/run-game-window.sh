@@ -85,6 +85,7 @@ shot menu
 click 512 484 4              # the menu's options button: the options zoom
 shot options
 click 420 196 2              # Deutsch
+shot language
 xdotool key --window "$window" BackSpace
 sleep 4                      # back to the menu
 shot back
