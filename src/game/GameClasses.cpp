@@ -4,6 +4,7 @@
 #include "game/view/InteractionClasses.h"
 #include "game/view/screens/MenuClasses.h"
 #include "game/view/screens/screen_01/Screen01Classes.h"
+#include "game/view/screens/screen_02/Screen02Classes.h"
 #include "runtime/display/ClassRegistry.h"
 
 namespace umbrakor::game {
@@ -12,6 +13,7 @@ void registerGameClasses() {
   InteractionClasses::registerAll();
   MenuClasses::registerAll();
   Screen01Classes::registerAll();
+  Screen02Classes::registerAll();
   runtime::ClassRegistry::add<ExternalClip>("ExternalClip");
 }
 
