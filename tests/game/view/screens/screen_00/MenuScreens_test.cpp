@@ -17,6 +17,7 @@
 #include "game/view/screens/MenuClasses.h"
 #include "game/view/screens/options/Options.h"
 #include "game/view/screens/options/OptionsClip.h"
+#include "game/view/screens/options/Slider.h"
 #include "game/view/screens/screen_00/S00.h"
 #include "game/view/screens/screen_00/credits/Credits.h"
 #include "game/view/vorgath/UiFixture.h"
@@ -207,6 +208,54 @@ TEST_F(MenuScreens, TheOptionsChooseALanguageAtOnceAndKeepItInTheSettings) {
   EXPECT_EQ(navigation->transparency.back(), 1);
   screen.reset();
   GameParams::showFullScreenButton = true;
+}
+
+TEST_F(MenuScreens, TheVolumeSlidersStoreTheirPositionsAndTheSwitchFlipsTheScale) {
+  GameParams::isScalable = true;
+  GameParams::showFullScreenButton = true;
+  GameParams::scaleMode = 0;
+  int scaleChanges = 0;
+  GameDispatcher::getInstance().addEventListener(GameEvent::SCALE_MODE_CHANGED,
+                                                 listening.lifeToken(),
+                                                 [&](runtime::Event&) { ++scaleChanges; });
+  auto options = build<Options>("OptionsScreen");
+  ASSERT_TRUE(options);
+  options->start();
+  frame();
+  auto panel = options->childAs<OptionsClip>("options_panel");
+  ASSERT_TRUE(panel);
+  auto music = panel->childAs<Slider>("slider_music");
+  auto sound = panel->childAs<Slider>("slider_sound");
+  ASSERT_TRUE(music && sound);
+
+  const auto drag = [&](Slider& slider, float dx) {
+    const Point from = centreOf(*slider.knob());
+    press(from);
+    for (int i = 1; i <= 10; ++i) move({from.x + dx * static_cast<float>(i) / 10, from.y});
+    release({from.x + dx, from.y});
+  };
+  drag(*music, -400);
+  EXPECT_DOUBLE_EQ(music->position(), 0);
+  EXPECT_EQ(model->states()->getConfigParam("music"), "0.0");
+  drag(*sound, -118);  // half the knob's travel of 236
+  EXPECT_EQ(model->states()->getConfigParam("sound"), "0.50");
+  drag(*sound, 400);
+  EXPECT_EQ(model->states()->getConfigParam("sound"), "1.0");
+
+  auto switcher = panel->childAs<Slider>("fullscreenSwitcher");
+  ASSERT_TRUE(switcher && switcher->visible());
+  tap(centreOf(*switcher->knob()));
+  EXPECT_EQ(GameParams::scaleMode, 1) << "a tap flips the mode";
+  run(0.7);
+  EXPECT_EQ(scaleChanges, 1) << "sent once the blackout is black";
+  drag(*switcher, -8);  // a short drag that ends on the side the mode is on
+  EXPECT_EQ(GameParams::scaleMode, 1);
+  run(1.2);
+  EXPECT_EQ(scaleChanges, 1) << "a release at the current mode starts no blackout";
+  options->dispose();
+  screen.reset();
+  GameParams::isScalable = false;
+  GameParams::scaleMode = 0;
 }
 
 }  // namespace
