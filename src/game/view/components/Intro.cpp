@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/control/FrameTicker.h"
 #include "game/control/PerspectiveObject.h"
 #include "game/events/GameDispatcher.h"
 #include "game/events/GameEvent.h"
@@ -39,9 +38,7 @@ constexpr int CASTLE_TEXTS = 3;
 
 Intro::Intro(IModel* model) : model_(model) { setName("intro"); }
 
-Intro::~Intro() {
-  if (ticking_) FrameTicker::getInstance().removeListener(this);
-}
+Intro::~Intro() = default;
 
 std::function<void()> Intro::guarded(void (Intro::*step)()) {
   // A fade that outlives the intro calls back into nothing.
@@ -248,7 +245,8 @@ void Intro::startCastle() {
   }
   panTo();
   if (castle_) {
-    FrameTicker::getInstance().addListener(this);
+    // A listener on the intro itself lapses with it, whenever the intro goes.
+    addEventListener(runtime::Event::ENTER_FRAME, this, &Intro::onFrame);
     ticking_ = true;
   }
 }
@@ -273,12 +271,14 @@ void Intro::panTo() {
                                  {.ease = runtime::Ease::QuadOut, .owner = lifeToken()});
 }
 
+void Intro::onFrame(runtime::Event& /*event*/) { frameUpdate(); }
+
 void Intro::frameUpdate() {
   if (!castle_) return;
   if (castle_->currentLabel() == "stop") {
     castle_->stop();
     castle_.reset();
-    FrameTicker::getInstance().removeListener(this);
+    removeEventListener(runtime::Event::ENTER_FRAME, this, &Intro::onFrame);
     ticking_ = false;
   }
 }
@@ -352,7 +352,7 @@ void Intro::dispose() {
     renderer_.reset();
   }
   textHolder_.reset();
-  if (ticking_) FrameTicker::getInstance().removeListener(this);
+  removeEventListener(runtime::Event::ENTER_FRAME, this, &Intro::onFrame);
   ticking_ = false;
   if (tapSource_) tapSource_->removeEventListener(InteractiveParams::TAP, this, &Intro::onTap);
   tapSource_ = nullptr;

@@ -80,6 +80,7 @@ class Intro : public runtime::Sprite, public IDisposable, public IFrameUpdatable
   void changeCastleText();
   void finish();
   void onTap(runtime::Event& event);
+  void onFrame(runtime::Event& event);
   void send(const char* type);
   [[nodiscard]] std::function<void()> guarded(void (Intro::*step)());
   [[nodiscard]] ContainerPtr fadeParent() const;

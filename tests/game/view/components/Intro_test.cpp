@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/control/FrameController.h"
-#include "game/control/FrameTicker.h"
 #include "game/events/GameEvent.h"
 #include "game/model/Containers.h"
 #include "game/params/GameParams.h"
@@ -23,7 +22,6 @@ class IntroTest : public testing::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     FrameController::getInstance().init(&stage());
-    FrameTicker::getInstance().setStage(&stage());
     GameParams::cutsceneTextClass = [] { return std::make_shared<CutsceneText>(); };
     model->setMaxAccShift(142);
     intro = std::make_shared<Intro>(model);
