@@ -25,6 +25,7 @@ import numpy as np
 from painter import (Layer, Light, box, colour, curve, drop_shadow, ellipse, flame, glow, mirrored, motes, over,
     polygon, rows, shade, smoothstep, spline, tint, tube)
 from props import IRON, chain, floor, opening, pier, plank, ring, rivet, shard, stone, wall
+from props.arches import arch
 from props.cages import DOME, cage_back, cage_front, contents
 
 FOLDER = "cage"
@@ -49,6 +50,7 @@ ROPE = (590, 430)  # where the rope ends, with the mirror tied on
 GLASS_1 = (770, 700)
 
 # number: (x, ring y when up, scale, what hangs inside); cage 4 is the small one with a door
+BAYS = (96, 470, 844)  # the centres of the arcade's bays
 CAGES = {1: (36, 176, 0.95, "skull"), 2: (176, 120, 0.88, "bell"), 3: (316, 214, 1.3, "boot"),
          5: (674, 126, 0.9, "key"), 6: (806, 170, 0.98, "fish"), 7: (934, 134, 0.92, "hourglass")}
 
@@ -63,6 +65,14 @@ def lights(extra=()):
 
 def with_shadow(layer, picture, dx=-6, dy=8, soften=5, strength=0.7):
     return over(drop_shadow(layer.alpha().clip(0, 1), dx, dy, soften, strength), picture)
+
+
+def windowed(L, m):
+    """A glow's mask brought softly to nothing at its layer's edges, so no rim shows when added."""
+    Y, X = np.ogrid[: L.H, : L.W]
+    fx = np.minimum(X, L.W - 1 - X) / (0.2 * L.W)
+    fy = np.minimum(Y, L.H - 1 - Y) / (0.2 * L.H)
+    return m * smoothstep(0, 1, np.clip(fx, 0, 1)) * smoothstep(0, 1, np.clip(fy, 0, 1))
 
 
 def cutout(scene, file, L, name, pic, symbol="cage_mid", pivot=None, **attrs):
@@ -103,6 +113,18 @@ def paint_room(scene):
     M.seed("cage/back wall")
     with M.at(warp=back_wall):
         wall(M, LEFT - 20, RIGHT + 20, -10, FLOOR, dim=0.78, base=STONE, size=1.05)
+    # an arcade of three blind bays behind the cages: deep, darker recesses with arched heads
+    for bx in BAYS:
+        M.seed("cage/bay %d" % bx)
+        M.darken(M.mask(opening(bx, 250, 150, 110, FLOOR + 6), 6), 0.5)
+        M.darken(M.mask(opening(bx + 30, 260, 120, 90, FLOOR), 40), 0.3)
+        ring(M, bx, 250, 150, 110, 30, 8, FLOOR, z=14, shadow=9)
+        for f in (-1, 1):  # the bays' dressed stones, weathered to the wall's own yellowed grey
+            x0, x1 = sorted((bx + f * 148, bx + f * 188))
+            M.paint(box(x0, 250, x1, FLOOR), "6a6452", 0.45, 2)
+        M.paint(tube(arch(bx, 250, 166, 128, 12), 36, 36), "6a6452", 0.45, 2)
+        stone(M, [(bx - 150, FLOOR - 10), (bx + 150, FLOOR - 10), (bx + 156, FLOOR + 8), (bx - 156, FLOOR + 8)], z=15,
+              shadow=6)
     # the gallery: a dark band of timber across the top, a walkway on brackets
     M.seed("cage/gallery")
     M.darken(M.mask(box(LEFT, -10, RIGHT, 150), 40) * smoothstep(160, 0, np.arange(M.H)[:, None] / 2.0), 0.55)
@@ -332,14 +354,14 @@ def paint_lamps(scene):
         cutout(scene, "lamp_%d" % i, L, "s%d" % i, shade(L, lights(), AMBIENT))
         G = Layer(lx - 90, ly - 90, 180, 180, seed="cage/lamp glow %d" % i)
         m = glow(G, lx, ly, 12) * 0.6 + glow(G, lx, ly - 10, 60) * 0.22
-        cutout(scene, "lamp_glow_%d" % i, G, "s%d_swiatlo" % i, tint(np.clip(m, 0, 1), "70f0c0"), symbol="cage_air",
+        cutout(scene, "lamp_glow_%d" % i, G, "s%d_swiatlo" % i, tint(np.clip(windowed(G, m), 0, 1), "70f0c0"), symbol="cage_air",
                blend="add")
     x, y, _, _ = WELL
     G = Layer(x - 220, y - 320, 440, 400, seed="cage/well glow")
     Y = rows(G)
     m = glow(G, x, y, 110) * 0.16 + G.mask(polygon([(x - 90, y), (x + 90, y), (x + 40, y - 300), (x - 40, y - 300)]),
                                             30) * smoothstep(y - 300, y, Y) * 0.1
-    cutout(scene, "well_glow", G, "poswiata_studnia", tint(np.clip(m, 0, 1), "60d8c0"), symbol="cage_air", blend="add")
+    cutout(scene, "well_glow", G, "poswiata_studnia", tint(np.clip(windowed(G, m), 0, 1), "60d8c0"), symbol="cage_air", blend="add")
 
 
 # --- the hanging cages -------------------------------------------------------------------------------------
@@ -452,7 +474,7 @@ def paint_air(scene):
     scene.sequence("fire", frames, (fx.x, fx.y), "cage_air", name="plomien")
     G = Layer(bx - 320, by - 320, 640, 560, seed="cage/fire glow")
     m = glow(G, bx, by - 60, 70) * 0.5 + glow(G, bx, by - 20, 260) * 0.14
-    cutout(scene, "fire_glow", G, "poswiata", tint(np.clip(m, 0, 1), "ffa050"), symbol="cage_air", blend="add")
+    cutout(scene, "fire_glow", G, "poswiata", tint(np.clip(windowed(G, m), 0, 1), "ffa050"), symbol="cage_air", blend="add")
     gx, gy = MOON_AT
     A = Layer(gx - 60, gy + 80, 420, 560, seed="cage/moon shaft")
     Y = rows(A)

@@ -14,10 +14,11 @@ from _zoom import HEIGHT, LEFT, RIGHT, canvas, vignette
 
 FOLDER = "cage"
 DEPENDS = ["cage"]
-from cage import AMBIENT, STONE, WATER  # noqa: E402
+from cage import AMBIENT, STONE, WATER, windowed  # noqa: E402
 
 C = (512, 400)  # the shaft's axis
 R0 = (300, 250)  # the coping's inner radii (the shaft is seen a little from the side)
+LAMPS = [(C[0] + (R0[0] + 45) * np.cos(a), C[1] + (R0[1] + 40) * np.sin(a)) for a in (2.3, 1.9, 1.25, 0.85)]
 LEVEL_K = [0.34, 0.46, 0.6, 0.75, 0.9]  # the water's radius at each level, as a share of the coping's
 LIGHTS = [Light(1240, 80, 200, "ff9c50", 3.4, 760), Light(-100, 100, 260, "9ccaf4", 1.6, 900),
           Light(C[0], C[1], -60, "6cc8b8", 0.8, 260)]
@@ -38,8 +39,9 @@ def paint_back(scene):
         while x < RIGHT:
             w = L.uniform(160, 260)
             stone(L, [(x, y), (x + w - 6, y + L.uniform(-4, 4)), (x + w - 6, y + 104), (x, y + 104)], bevel=10, chip=3,
-                  col=stone_colour(L, STONE, 0.7), normal=(0, -0.5, 1), ink=1.4)
+                  col=stone_colour(L, STONE, 0.5), normal=(L.uniform(-0.15, 0.15), -0.5, 1), ink=1.4)
             x += w
+    L.darken(1 - glow(L, C[0], C[1], 560), 0.6)  # the floor falls away into the dark
     # the shaft: courses of stone, each ring deeper, smaller and darker
     ks = np.geomspace(1.0, 0.2, 12)
     for i, (ka, kb) in enumerate(zip(ks, ks[1:])):
@@ -74,8 +76,7 @@ def paint_back(scene):
         for a in np.linspace(a1, a0, 6):
             q.append((C[0] + (R0[0] + 90) * np.cos(a), C[1] + (R0[1] + 80) * np.sin(a)))
         stone(L, q, bevel=14, chip=3, col=stone_colour(L, STONE, 0.95), normal=(0, -0.2, 1), shadow=10, ink=1.5, z=20)
-    for i, a in enumerate((2.3, 1.9, 1.25, 0.85), 1):  # the lamps' glass bosses on the near coping
-        lx, ly = C[0] + (R0[0] + 45) * np.cos(a), C[1] + (R0[1] + 40) * np.sin(a)
+    for i, (lx, ly) in enumerate(LAMPS, 1):  # the lamps' glass bosses on the near coping
         L.part(ellipse(lx, ly, 22, 18), "1a1612", bevel=5, ink=1.2, shadow=3, z=26)
         L.part(ellipse(lx, ly, 14, 11), "2c3a34", bevel=6, metal=0.6, rough=0.05, ink=1, shadow=0, z=28)
     # the windlass's chain running down into the water, and a ring bolt
@@ -116,11 +117,21 @@ def paint_eye(scene):
     scene.picture("z1_eye", pic, (E.x, E.y), "cage_z1_eye", name="oko")
 
 
+def paint_lamps(scene):
+    """The four lamps lit, one picture each, shown as the well's level rises."""
+    for i, (lx, ly) in enumerate(LAMPS, 1):
+        G = Layer(lx - 60, ly - 60, 120, 120, z=40, seed="cage z1/lamp %d" % i)
+        G.part(ellipse(lx, ly, 14, 11), "9af0c8", bevel=6, metal=0.2, ink=1, shadow=0, unlit=0.95)
+        G.paint(ellipse(lx - 3, ly - 3, 6, 4), "f4fff0", 0.9, 1.5, 1)
+        pic = over(tint(np.clip(glow(G, lx, ly, 24) * 0.5, 0, 1), "70f0c0"), shade(G, LIGHTS, AMBIENT))
+        scene.picture("z1_lamp_%d" % i, pic, (G.x, G.y), "cage_z1_air", name="s%d" % i)
+
+
 def paint_air(scene):
     x, y, r, s = ring_at(0.9)
     G = Layer(x - r - 40, y - s - 40, 2 * r + 80, 2 * s + 80, seed="cage z1/gleam")
     m = glow(G, x, y, r * 0.8) * 0.12
-    scene.picture("z1_gleam", tint(np.clip(m, 0, 1), "60d8c0"), (G.x, G.y), "cage_z1_air", name="poswiata",
+    scene.picture("z1_gleam", tint(np.clip(windowed(G, m), 0, 1), "60d8c0"), (G.x, G.y), "cage_z1_air", name="poswiata",
                   blend="add")
 
 
@@ -128,4 +139,5 @@ def paint(scene):
     paint_back(scene)
     paint_water(scene)
     paint_eye(scene)
+    paint_lamps(scene)
     paint_air(scene)

@@ -30,7 +30,7 @@ def niche():
 
 def paint_back(scene):
     L = canvas("cage z2/pier")
-    big_stones(L, base=STONE, dim=0.85, course=(130, 180), length=(200, 330))
+    big_stones(L, base=STONE, dim=0.62, course=(130, 180), length=(200, 330))
     L.seed("cage z2/niche")
     L.part(niche(), "7a725e", bevel=6, ink=1.6, rough=1.4, chip=3, shadow=0, z=10)
     inner = spline(f"{NX - NW + 22},{NY + NH - 16}! {NX - NW + 22},{NY - NH + 100} {NX},{NY - NH + 14} "
@@ -56,7 +56,7 @@ def paint_back(scene):
     for i in range(6):
         x = NX + NW + 40 + i * 9
         L.dent(tube(f"{x},{NY - 60} {x + 2},{NY - 18}", 1, 2, 1), 2, 0.6, 0.4)
-    vignette(L, NX, NY, 660, 0.25)
+    vignette(L, NX, NY, 600, 0.15)
     scene.picture("z2_pier", shade(L, LIGHTS, AMBIENT), (L.x, L.y), "cage_z2_back", name="sciana", trim=False)
 
 

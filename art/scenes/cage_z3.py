@@ -18,7 +18,7 @@ from _zoom import big_stones, canvas, vignette
 
 FOLDER = "cage"
 DEPENDS = ["cage"]
-from cage import AMBIENT, STONE  # noqa: E402
+from cage import AMBIENT, STONE, windowed  # noqa: E402
 
 BOARD = (150, 110, 880, 560)  # the tally board's box
 ORDER = ["skull", "key", "fish", "bell"]  # cages 1, 5, 6, 2 by what hangs in them
@@ -116,7 +116,7 @@ def paint_back(scene):
     scene.sequence("z3_candle_flame", frames, (F.x, F.y), "cage_z3_air", name="plomien")
     G = Layer(cx - 300, cy - 400, 600, 600, seed="cage z3/candle glow")
     m = glow(G, cx, cy - 100, 40) * 0.45 + glow(G, cx, cy - 100, 260) * 0.12
-    scene.picture("z3_candle_glow", tint(np.clip(m, 0, 1), "ffa850"), (G.x, G.y), "cage_z3_air", name="poswiata",
+    scene.picture("z3_candle_glow", tint(np.clip(windowed(G, m), 0, 1), "ffa850"), (G.x, G.y), "cage_z3_air", name="poswiata",
                   blend="add")
 
 

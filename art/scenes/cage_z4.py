@@ -49,13 +49,17 @@ def paint_rope(scene):
         x = RX - 14 + 18 * (y + 20) / (HEIGHT + 40)
         R.bump(tube(np.array([(x - 15, y - 9), (x + 15, y + 9)]), 4, 7, 4), -3.5, 1.2, 0.35)
         R.line(np.array([(x - 14, y - 10), (x + 14, y + 7)]), 1.3, 0.6)
-    # the knot: three turns over each other
+    # the knot: turns of the rope's own end bound tight round it, swelling in the middle
     R.seed("cage z4/knot")
-    for i, (dx, dy, a) in enumerate(((-4, -26, 0.5), (6, -2, -0.45), (-2, 22, 0.35))):
-        R.part(ellipse(RX + dx, KNOT_Y + dy, 34, 18, a), colour("7a6444") * (1 + 0.05 * i), bevel=10, ink=1.3, shadow=6,
-               z=4 + i)
-        R.line(curve([(RX + dx - 26, KNOT_Y + dy - 4), (RX + dx, KNOT_Y + dy + 6), (RX + dx + 26, KNOT_Y + dy - 6)]), 1.3,
-               0.6)
+    for i in range(6):
+        y = KNOT_Y - 40 + i * 14
+        w = 24 + 9 * np.sin(np.pi * (i + 0.5) / 6)
+        R.part(tube(curve([(RX - w, y - 4), (RX, y + 5), (RX + w, y - 3)]), 9, 12, 9), colour("7e6848") * (0.95 + 0.03 * i),
+               ink=1.2, shadow=4, z=4 + i * 0.5)
+    R.part(tube(curve([(RX + 18, KNOT_Y + 40), (RX + 30, KNOT_Y + 70), (RX + 26, KNOT_Y + 96)]), 12, 11, 8), "6e5a3c",
+           ink=1.2, shadow=6, z=2)  # the end, frayed
+    for dx in (-4, 0, 4):
+        R.line(np.array([(RX + 26 + dx, KNOT_Y + 90), (RX + 26 + dx * 2, KNOT_Y + 106)]), 1.1, 0.7)
     pic = over(drop_shadow(R.alpha().clip(0, 1), -14, 16, 10, 0.6), shade(R, LIGHTS, AMBIENT))
     scene.picture("z4_rope", pic, (R.x, R.y), "cage_z4_rope", name="lina", pivot=(RX - 14 - R.x, 0))
 
@@ -64,8 +68,8 @@ def paint_glass(scene):
     """The shard, tied to the rope under the knot with turns of twine."""
     y0 = KNOT_Y + 56
     G = Layer(RX - 130, y0 - 30, 260, 310, z=60, seed="cage z4/glass")
-    corners = [(RX - 70, y0 + 4), (RX + 34, y0 - 10), (RX + 96, y0 + 86), (RX + 40, y0 + 250), (RX - 14, y0 + 168),
-               (RX - 92, y0 + 118)]
+    corners = [(RX - 46, y0 + 2), (RX + 44, y0 - 8), (RX + 74, y0 + 56), (RX + 36, y0 + 118), (RX + 50, y0 + 176),
+               (RX + 8, y0 + 268), (RX - 26, y0 + 160), (RX - 62, y0 + 84)]
     shard(G, corners, col="a8b8c8", bevel=9, ink=1.3)  # the silvered edge
     inner = np.array(corners, float)
     inner = inner + (inner.mean(0) - inner) * 0.1
@@ -76,6 +80,8 @@ def paint_glass(scene):
     G.paint(ellipse(RX + 34, y0 + 112, 8, 16, 0.2), "fff0b0", 0.9, 4, 1)
     G.line(np.array([(RX + 34, y0 - 6), (RX + 6, y0 + 140), (RX + 40, y0 + 246)]), 1.4, 0.8)  # a crack through it
     G.line(np.array([(RX + 6, y0 + 140), (RX - 40, y0 + 150)]), 1.1, 0.6)
+    for (ax, ay), (bx, by) in zip(corners[:4], corners[1:5]):  # the light catches the broken edge
+        G.paint(tube(np.array([(ax, ay), (bx, by)]), 1.5, 2.5, 1.5), "ffffff", 0.6, 1, 0.8)
     for k, dy in enumerate((18, 32, 46)):  # twine wound round rope and glass
         G.part(tube(f"{RX - 36},{y0 + dy + 4} {RX + 4},{y0 + dy - 4} {RX + 40},{y0 + dy + 2}", 5, 5.5, 5), "c0a878",
                ink=1, shadow=3, z=8 + k)

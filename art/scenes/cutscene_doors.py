@@ -80,7 +80,7 @@ def passage(name):
     Y = rows(L)
     X = (np.arange(L.W, dtype=np.float32)[None, :] / SCALE)
     # the passage's own light: a haze from the far end
-    haze = glow(L, vx, vy, 260) * 0.45
+    haze = glow(L, vx, vy, 260) * 0.45 * (1.8 if power > 5 else 1.0)  # the dawn floods the last stair
     pic = over(pic, tint(np.clip(haze, 0, 1) * 0.6, col))
     if torch_side:
         tx = W / 2 + torch_side * 250
