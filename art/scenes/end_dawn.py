@@ -3,7 +3,7 @@ crag behind, the airship rising from the chapel roof with the traveller aboard.
 Painted 1360 wide; the store link stands in the middle 1024."""
 import numpy as np
 
-from painter import AMBIENT, Layer, Light, box, ellipse, polygon, shade, spline, tube
+from painter import AMBIENT, Layer, Light, box, colour, ellipse, polygon, shade, spline, tube
 from props.ui_kit import BRASS, brass_frame, glow_disc
 
 from _zoom import HEIGHT, LEFT, RIGHT, canvas
@@ -38,11 +38,22 @@ def paint_sky(scene):
 def paint_land(scene):
     """Far hills in layers of haze, the castle on its crag at the right, a river catching the light."""
     L = canvas("end/land", -120)
-    for k, (y, col) in enumerate(((500, "6a5a78"), (540, "4c4660"), (590, "342f44"))):
+    for k, (y, col) in enumerate(((500, "7a6282"), (540, "58496a"), (590, "3a3048"))):
         L.seed("end/hills %d" % k)
         pts = " ".join("%d,%d" % (x, y + L.uniform(-30, 30)) for x in np.linspace(LEFT, RIGHT, 9))
-        L.part(spline("%d,%d! %s %d,%d!" % (LEFT - 20, HEIGHT + 20, pts, RIGHT + 20, HEIGHT + 20)), col, bevel=90,
-               height=0.35, unlit=0.75 - 0.2 * k, ink=0.4 + 0.4 * k, shadow=0, rough=0.6, mottle=0.08)
+        hill = spline("%d,%d! %s %d,%d!" % (LEFT - 20, HEIGHT + 20, pts, RIGHT + 20, HEIGHT + 20))
+        L.part(hill, col, bevel=60, height=0.25, unlit=0.85 - 0.15 * k, ink=0.25 * k, shadow=0, rough=0.4,
+               mottle=0.05)
+        # morning haze lying in the valley in front of each ridge
+        L.paint(box(LEFT, y + 10, RIGHT, y + 70), "c89a9a", 0.22 - 0.05 * k, 30)
+        # a line of firs along the nearer ridges
+        if k:
+            for _ in range(18 * k):
+                x = L.uniform(LEFT, RIGHT)
+                base = y + 18 + L.uniform(-10, 20)
+                h = L.uniform(16, 30) * k
+                L.part(polygon([(x - h * 0.28, base), (x, base - h), (x + h * 0.28, base)]), colour(col) * 0.7,
+                       bevel=2, unlit=0.8, ink=0.3, shadow=0)
     L.paint(spline("250,768! 300,700 340,650 372,612 388,606 400,616 410,660 430,768!"), "f8c890", 0.4, 10, 1)
     # the castle, far and dark against the paling sky: a silhouette with a few windows still lit
     L.seed("end/castle")
