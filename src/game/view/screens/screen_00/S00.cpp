@@ -67,7 +67,12 @@ void S00::dispose() {
   sendStep("disposed");
   if (closeBtn_) closeBtn_->onTapFunction = nullptr;
   closeBtn_.reset();
-  if (anim_) anim_->onButtonShow = nullptr;
+  if (anim_) {
+    anim_->onButtonShow = nullptr;
+    // A title left while it plays must not wake the buttons of a menu that is gone.
+    anim_->onFinish = nullptr;
+  }
+  titlePlaying_ = false;
   ScreenCore::dispose();
 }
 
