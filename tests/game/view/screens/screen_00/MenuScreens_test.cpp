@@ -127,6 +127,17 @@ TEST_F(MenuScreens, ComingBackFromAZoomSkipsTheTitleAndTheStartButtonContinues) 
   EXPECT_EQ(steps.size(), 1U) << "the finished title sends nothing more";
 }
 
+TEST_F(MenuScreens, AMenuLeftDuringItsTitleSendsNothingMore) {
+  auto menu = build<S00>("GameScreen_menu");
+  ASSERT_TRUE(menu);
+  menu->start();
+  run(2);
+  menu->dispose();
+  run(9);  // the title's clip plays on past its finishing frame
+  EXPECT_EQ(steps, std::vector<std::string>{"disposed"});
+  screen.reset();
+}
+
 TEST_F(MenuScreens, TheCreditsRiseFromBelowAndFollowAHeldFinger) {
   auto credits = build<Credits>("CreditsScreen");
   ASSERT_TRUE(credits);
