@@ -94,6 +94,22 @@ Rectangle TextField::localBounds() const {
   return {0, 0, w, h};
 }
 
+float TextField::unwrappedAlignOffset() const {
+  // A wrapped text is aligned by its layout; a single line that does not wrap still sits in its
+  // box as the alignment says.
+  if (data_.wrap || data_.width <= 0) return 0;
+  const float room = data_.width - textWidth();
+  switch (data_.align) {
+    case TextAlign::Center:
+      return room * 0.5F;
+    case TextAlign::Right:
+      return room;
+    case TextAlign::Left:
+      break;
+  }
+  return 0;
+}
+
 bool TextField::hitsOwnDrawing(Point local) const { return localBounds().contains(local); }
 
 void TextField::draw(DrawContext& context, const Matrix& toDevice, float alpha) const {
@@ -104,7 +120,8 @@ void TextField::draw(DrawContext& context, const Matrix& toDevice, float alpha) 
   const auto& drawn = cache_->drawn;
   if (!drawn || !drawn->image) return;
   const float s = drawn->scale > 0 ? drawn->scale : scale;
-  const Rectangle area{drawn->imageX, drawn->imageY, static_cast<float>(drawn->image->width()) / s,
+  const Rectangle area{drawn->imageX + unwrappedAlignOffset(), drawn->imageY,
+                       static_cast<float>(drawn->image->width()) / s,
                        static_cast<float>(drawn->image->height()) / s};
   context.addImage(drawn->image, area, toDevice, alpha, context.blend());
 }

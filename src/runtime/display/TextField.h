@@ -32,6 +32,8 @@ class TextField : public InteractiveObject {
   void draw(DrawContext& context, const Matrix& toDevice, float alpha) const override;
 
  private:
+  /// How far an unwrapped line moves right to sit in its box as aligned.
+  [[nodiscard]] float unwrappedAlignOffset() const;
   void changed();
   void layout(float scale) const;
 

@@ -66,5 +66,29 @@ TEST_F(TextFieldTest, IsLaidOutAgainOnlyWhenItChanges) {
   EXPECT_EQ(field->text(), "Another line");
 }
 
+TEST_F(TextFieldTest, AnUnwrappedLineSitsInItsBoxAsAligned) {
+  // Captions of one line do not wrap, and must still be centred or right-aligned in their box.
+  const auto leftEdgeFor = [this](TextAlign align) {
+    TextData d = sample();
+    d.text = "Start";
+    d.width = 300;
+    d.wrap = false;
+    d.align = align;
+    auto field = std::make_shared<TextField>(d);
+    stage->addChild(field);
+    frame();
+    const float x = host.renderer_.last.quads.at(0).corners[0].x - field->localToGlobal({0, 0}).x;
+    stage->removeChild(*field);
+    return std::pair{x, field->textWidth()};
+  };
+  const auto [left, width] = leftEdgeFor(TextAlign::Left);
+  const auto [centre, w2] = leftEdgeFor(TextAlign::Center);
+  const auto [right, w3] = leftEdgeFor(TextAlign::Right);
+  EXPECT_NEAR(centre - left, (300 - width) / 2, 2);
+  EXPECT_NEAR(right - left, 300 - width, 2);
+  EXPECT_EQ(width, w2);
+  EXPECT_EQ(width, w3);
+}
+
 }  // namespace
 }  // namespace umbrakor::runtime::testing
