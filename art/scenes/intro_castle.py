@@ -137,7 +137,7 @@ def paint_castle(scene):
 
 def paint_airship(scene):
     L = Layer(-80, -60, 160, 110, seed="intro/castle/airship")
-    L.part(ellipse(0, -14, 66, 28), "6a4c3a", rough=1.0, mottle=0.16, ink=1.3, shadow=0)
+    L.part(ellipse(0, -14, 66, 28), "8a6a50", rough=0.35, mottle=0.04, ink=1.3, shadow=0)
     for k in range(-3, 4):
         L.fold(np.array([(k * 16 - 4, -38 + abs(k) * 2), (k * 17, -14), (k * 16 - 4, 10 - abs(k) * 2)]), 1.2)
     L.part(polygon([(60, -18), (76, -36), (80, -30), (70, -14), (80, 2), (76, 8), (60, -8)]), "4a3628", bevel=3,

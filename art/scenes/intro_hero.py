@@ -1,4 +1,4 @@
-"""The intro's first movie: the traveller on the heath road at dusk, lantern lit,
+"""The intro's first movie: the traveller (the cast's figure) on the heath road at dusk,
 walking toward the far peaks where the hermit's rock stands against the last light."""
 import numpy as np
 
@@ -50,19 +50,7 @@ def paint_heath(scene):
 
 
 def paint_traveller(scene):
-    """Seen from behind: hood, cloak caught by the wind, a staff, the lantern held out."""
-    L = Layer(-60, -150, 130, 160, seed="intro/hero/traveller")
-    cloak = spline("0,-118 14,-112 20,-92 30,-50 40,-4! 20,2 -4,0 -26,4! -32,-40 -22,-92 -14,-112")
-    L.part(cloak, "2a2230", bevel=12, rough=0.8, ink=1.4, shadow=0, normal=(0.3, -0.2, 1))
-    L.fold(np.array([(2, -90), (6, -40), (10, -2)]), 1.4)
-    L.fold(np.array([(-10, -80), (-14, -30), (-16, 2)]), 1.2)
-    L.part(ellipse(0, -122, 13, 15), "221a28", bevel=8, ink=1.3, shadow=0)
-    L.part(tube("-30,8 -34,-60 -36,-132", 3, 3, 2.5), "3a2a1c", grain="v", ink=1.1, shadow=0)
-    L.part(tube("18,-70 36,-60 48,-52", 5, 4, 3), "261e2a", ink=1.2, shadow=0)
-    L.part(box(44, -52, 56, -36), "4a3a22", bevel=3, metal=0.6, ink=1.1, shadow=0)
-    L.part(ellipse(50, -44, 4), "ffd080", unlit=1, ink=0.3, shadow=0)
-    pic = shade(L, DUSK + [Light(50, -44, 30, "ffb466", 2.0, 80)], AMBIENT)
-    scene.picture("hero_traveller", pic, (L.x, L.y), "intro_00_hero_traveller", name="wedrowiec")
+    """The traveller is the cast's own figure seen from behind; here only his lantern's light."""
     G = Layer(-170, -170, 340, 340, seed="intro/hero/lantern glow")
     scene.picture("hero_lantern_glow", tint(G.mask([ellipse(0, 0, 40)], 44) * 0.8, "ffb466"), (G.x, G.y),
                   "intro_00_hero_glow", name="blask", blend="add")

@@ -68,7 +68,7 @@ def paint_ledge(scene):
 
 def paint_airship(scene):
     L = Layer(-190, -110, 380, 230, seed="intro/zeppelin/airship")
-    L.part(ellipse(0, -24, 170, 64), "6a4c3a", rough=0.8, mottle=0.1, ink=1.4, shadow=0, normal=(0.2, -0.3, 1))
+    L.part(ellipse(0, -24, 170, 64), "8a6a50", rough=0.35, mottle=0.04, ink=1.4, shadow=0, normal=(0.2, -0.3, 1))
     for k in range(-5, 6):
         L.fold(np.array([(k * 28 - 6, -84 + abs(k) * 3), (k * 30, -24), (k * 28 - 6, 36 - abs(k) * 3)]), 1.5)
     L.part(polygon([(160, -30), (190, -72), (196, -60), (180, -22), (196, 16), (190, 26), (160, -14)]), "4a3628",
