@@ -57,6 +57,7 @@ void CutsceneText::setText(const std::string& text, const std::string& /*btnText
   format.align = runtime::TextAlign::Center;
   format.wrap = true;
   _text->setFormat(format);
+  _text->setText(text);  // the format keeps the field's old text
   const float textWidth = _text->textWidth();
   const float textHeight = _text->textHeight();
   _text->setX(std::floor((width - std::max(textWidth, _boxWidth)) / 2));
