@@ -20,8 +20,9 @@ namespace umbrakor::platform {
 
 class SdlRenderer final : public runtime::Renderer {
  public:
-  /// A GPU (OpenGL) renderer for `window`, or the software one when no GPU renderer starts.
-  /// Throws std::runtime_error when neither does.
+  /// A GPU (OpenGL) renderer for `window`, or the software one when no GPU renderer starts or
+  /// OpenGL itself runs on the processor (UMBRAKOR_RENDERER=gpu keeps OpenGL all the same).
+  /// Throws std::runtime_error when neither starts.
   [[nodiscard]] static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool vsync);
   /// The software renderer on a surface of its own: no window, no video driver.
   [[nodiscard]] static std::unique_ptr<SdlRenderer> forSurface(int width, int height);
