@@ -9,6 +9,7 @@
 #include "game/UmbrakorAndroidDemo.h"
 #include "game/view/ShellLibrary.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
+#include "runtime/display/Diagnostics.h"
 #include "runtime/display/Stage.h"
 #include "runtime/loading/ImageCache.h"
 #include "runtime/loading/LoadQueue.h"
@@ -24,8 +25,10 @@ class GameApplication final : public runtime::Application, public runtime::Lifet
  public:
   GameApplication(runtime::Stage& stage, runtime::MovieLoader& movies, runtime::Mixer* mixer)
       : stage_(stage), images_(movies.paths()), loads_(movies, images_) {
-    // An error that no code catches ends the one callback it came from; the game goes on.
-    loads_.setUncaughtHandler([](const std::exception_ptr&) {});
+    // An error that no code catches ends the one callback it came from and goes to the runtime's
+    // uncaught-error handler: the game swallows it, the tests and the scripted player fail on it.
+    loads_.setUncaughtHandler(
+        [](const std::exception_ptr& error) { runtime::reportUncaught(error); });
     stage_.addPoll(lifeToken(), [this] { loads_.poll(); });
     registerGameClasses();
     InterfaceLibrary::install(movies);
