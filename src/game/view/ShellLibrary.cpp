@@ -15,6 +15,7 @@
 #include "game/view/components/CutsceneText.h"
 #include "game/view/components/Intro.h"
 #include "game/view/components/NavigationContainer.h"
+#include "game/view/components/ScreenIndex.h"
 #include "game/view/screens/options/Slider.h"
 #include "game/view/vorgath/InterfaceLibrary.h"
 #include "game/view/vorgath/StockBag.h"
@@ -77,6 +78,26 @@ IntroParts makeIntro(IModel& model) {
   return {intro, [weak] {
             if (auto i = weak.lock()) i->init();
           }};
+}
+
+IndexParts makeIndex(IModel& model, runtime::EventDispatcher& bus) {
+  auto index = std::make_shared<ScreenIndex>(ShellLibrary::make("ScreenIndexMarker"),
+                                             button(ShellLibrary::make("CloseIndexButton")));
+  index->init(&model, &bus);
+  std::weak_ptr<ScreenIndex> weak = index;
+  IndexParts parts;
+  parts.view = index;
+  parts.show = [weak] {
+    if (auto i = weak.lock()) i->show();
+  };
+  parts.hide = [weak] {
+    if (auto i = weak.lock()) i->hide();
+  };
+  parts.newIndexID = [weak] {
+    auto i = weak.lock();
+    return i ? i->newIndexID() : 0;
+  };
+  return parts;
 }
 
 void addGameHandlers(CoreView& view) {
@@ -149,6 +170,7 @@ void ShellLibrary::installMakers() {
   };
   ShellParts::makePopup = makePopup;
   ShellParts::makeIntro = makeIntro;
+  ShellParts::makeIndex = makeIndex;
   ShellParts::addGameHandlers = addGameHandlers;
   ShellParts::initRateBox = initRateBox;
   ShellParts::startRateBox = [] {
