@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes assets/library/shell.movie: the pause popup with its five buttons, the navigation
+"""Writes assets/library/shell.movie (with --check: fails when it is out of date): the pause popup with its five buttons, the navigation
 layer's arrow and options button, and the screen index's close button and marker, as the
 symbols the game binds classes to.
 
@@ -9,6 +9,7 @@ belong to the button objects.
 """
 import copy
 import pathlib
+import sys
 import xml.etree.ElementTree as ET
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -61,8 +62,15 @@ def main():
             out.append(made)
     ET.indent(out, "  ")
     target = ROOT / "assets/library/shell.movie"
-    target.write_text(ET.tostring(out, encoding="unicode") + "\n", encoding="utf-8")
+    text = ET.tostring(out, encoding="unicode") + "\n"
+    if "--check" in sys.argv:
+        if not target.exists() or target.read_text(encoding="utf-8") != text:
+            print("assets/library/shell.movie is out of date: run tools/library/make_shell_library.py")
+            return 1
+        return 0
+    target.write_text(text, encoding="utf-8")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
