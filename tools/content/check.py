@@ -18,7 +18,7 @@ TAP_CLASSES = {
     "CoreTapButton", "DoorButton", "ClickAndHold", "PressButton", "MultiFrameButton",
     "TwoFrameButton", "SimpleTouchButton", "OverOutButton", "PlayStopButton",
     "SkeletonHandButton", "DemoShopBTN", "SkeletonButton", "PuzzleButton", "Cover", "Gear",
-    "Candles", "Stick", "Wing", "Mirror",
+    "Candles", "Stick", "Wing", "Mirror", "Cage", "Well", "SmallCage",
 }
 
 
