@@ -7,7 +7,6 @@
 #include "game/view/screens/screen_01/Screen01Classes.h"
 #include "game/view/screens/screen_02/Screen02Classes.h"
 #include "game/view/screens/screen_03/Screen03Classes.h"
-#include "game/view/screens/screen_03/Screen03Classes.h"
 #include "runtime/display/ClassRegistry.h"
 
 namespace umbrakor::game {
@@ -17,7 +16,6 @@ void registerGameClasses() {
   MenuClasses::registerAll();
   Screen01Classes::registerAll();
   Screen02Classes::registerAll();
-  Screen03Classes::registerAll();
   Screen03Classes::registerAll();
   LaterClasses::registerAll();
   runtime::ClassRegistry::add<ExternalClip>("ExternalClip");
