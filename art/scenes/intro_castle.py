@@ -59,7 +59,7 @@ def paint_far(scene):
     L, x0, x1 = wide("plan_skaly_02", 300)
     L.seed("intro/castle/far")
     peaks = [(x, L.uniform(60, 200)) for x in np.linspace(x0 + 60, x1 - 60, 11)]
-    ridge(L, x0, x1, 560, peaks, "2e3c58", "intro/castle/far ridge", unlit=0.55, ink=0.35)
+    ridge(L, x0, x1, 560, peaks, "26324a", "intro/castle/far ridge", unlit=0.4, ink=0.35)
     scene.picture("castle_far", shade(L, MOONLIGHT, AMBIENT, hatch=0.3), (L.x, L.y), "intro_02_zamek_far",
                   name="skaly")
 
@@ -85,8 +85,10 @@ def paint_mist(scene):
 
 
 def tower(L, x, base, w, h, roof, col, windows=()):
-    L.part(box(x - w / 2, base - h, x + w / 2, base), col, bevel=w * 0.45, normal=(-0.3, 0, 1), rough=0.7, mottle=0.05,
+    L.part(box(x - w / 2, base - h, x + w / 2, base), col, bevel=w * 0.45, normal=(-0.3, 0, 1), rough=0.3, mottle=0.04,
            ink=1.2, shadow=4)
+    for k in range(int(h // 24)):
+        L.line(np.array([(x - w / 2 + 2, base - h + 18 + k * 24), (x + w / 2 - 2, base - h + 18 + k * 24)]), 0.7)
     for k in range(4):
         cx = x - w / 2 + (k + 0.5) * w / 4
         L.part(box(cx - w / 10, base - h - 9, cx + w / 10, base - h + 2), col, bevel=3, ink=1.0, shadow=2)
@@ -119,7 +121,7 @@ def paint_castle(scene):
         x = 420 + k * 70 + L.uniform(-20, 20)
         L.line(np.array([(x, 540 + L.uniform(0, 40)), (x + L.uniform(-30, 30), 700 + L.uniform(0, 60))]), 1.4)
     L.seed("intro/castle/keep")
-    L.part(box(560, 340, 880, 512), "24202e", bevel=10, rough=0.7, mottle=0.05, ink=1.3, shadow=5)
+    L.part(box(560, 340, 880, 512), "24202e", bevel=10, rough=0.3, mottle=0.04, ink=1.3, shadow=5)
     for k in range(6):
         L.line(np.array([(560, 360 + k * 26), (880, 360 + k * 26)]), 0.8)
     for k in range(11):
@@ -130,8 +132,11 @@ def paint_castle(scene):
     tower(L, 720, 345, 56, 170, 140, "282432", windows=(40,))
     # the gate, and one window where something is still awake
     L.part(spline("690,510! 690,450 720,425 750,450 750,510!"), "0c0a10", bevel=4, ink=1.2, shadow=0)
-    L.part(box(717, 210, 723, 224), "ffb060", unlit=0.9, ink=0.6, shadow=0)
-    pic = shade(L, MOONLIGHT + [Light(720, 216, 20, "ffb060", 1.2, 60)], AMBIENT, hatch=0.6)
+    windows = ((720, 217), (600, 400), (812, 430), (540, 300))
+    for wx, wy in windows:
+        L.part(box(wx - 3, wy - 7, wx + 3, wy + 7), "ffb060", unlit=0.9, ink=0.6, shadow=0)
+    warm = [Light(wx, wy, 20, "ffb060", 1.0, 50) for wx, wy in windows]
+    pic = shade(L, MOONLIGHT + warm, AMBIENT, hatch=0.6)
     scene.picture("castle_keep", pic, (L.x, L.y), "intro_02_zamek_keep", name="zamek")
 
 
