@@ -418,6 +418,15 @@ void ScreenController::setScreenBlocked(bool blocked) {
   }
 }
 
+void ScreenController::unblockScreen() {
+  if (_screenBlocked) setScreenBlocked(false);
+  // A screen may have switched the layer's input itself; the next one starts with it on.
+  auto* layers = model().containers();
+  if (auto parent = _screenParent ? _screenParent : (layers ? layers->screen : nullptr)) {
+    setInput(*parent, true);
+  }
+}
+
 void ScreenController::blackout(bool block, Callback onBlack, Callback onFinish, double time) {
   // A second blackout replaces the first: its rectangle goes, its callbacks never run.
   if (_black) {

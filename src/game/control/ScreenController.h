@@ -76,6 +76,8 @@ class ScreenController final : public IScreenController,
   void disposeSnapshot();
   void dispose() override;
   void initLayers();
+  /// Every block goes, whoever set it: the controller's own, or a screen's on the layer.
+  void unblockScreen();
   void continueBlackout();
   [[nodiscard]] const std::shared_ptr<ScreenCore>& screen() const { return _screen; }
   [[nodiscard]] const std::shared_ptr<ScreenVO>& vo() const { return _vo; }

@@ -556,7 +556,7 @@ void CoreView::changeToNewScreen() {
   if (auto* sounds = m.soundController()) sounds->stopGroup({"default", "1", "2", "3"});
   m.setMaxAccShift(AccelerometerVO::SHIFT_SCREEN);
   // Whatever the old screen blocked, the new one starts free.
-  _screenController->setScreenBlocked(false);
+  _screenController->unblockScreen();
   const unsigned serial = _changeSerial;
   _screenController->setOnScreenReady([this, serial] {
     if (serial == _changeSerial) screenReadyHandler();

@@ -134,6 +134,8 @@ TEST_F(Shell, TheWayBackToTheMenuTakesOverAtAnyStepAndTheScreenStartsFree) {
     bool panFinished = false;
     screens().animateAccLayers({142, 0}, Point{-142, 0}, [&] { panFinished = true; });
     ASSERT_TRUE(screens().screenBlocked());
+    // A screen's own opening scene switches the layer off by itself.
+    model().containers()->screen->setMouseChildren(false);
     showZoom(1);
     advance(at);
     changeScreen(0);
