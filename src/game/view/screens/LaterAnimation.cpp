@@ -20,6 +20,7 @@ void LaterAnimation::load(const std::string& name, Arrived arrived, std::functio
   auto* queue = GameParams::context;
   if (queue == nullptr) {
     Logger::log("no loader for " + path, Logger::ERROR);
+    _loader.reset();
     if (failed) failed();
     return;
   }
@@ -34,14 +35,16 @@ void LaterAnimation::load(const std::string& name, Arrived arrived, std::functio
           Logger::log(std::string("ERROR: ") + e.what(), Logger::ERROR);
         }
         if (!clip) {
+          _loader.reset();
           if (failed) failed();
           return;
         }
         _clip = clip;
         if (arrived) arrived(clip);
       },
-      [path, failed](const runtime::LoadError& error) {
+      [this, path, failed](const runtime::LoadError& error) {
         Logger::log(path + " : " + error.what(), Logger::ERROR);
+        _loader.reset();
         if (failed) failed();
       });
 }

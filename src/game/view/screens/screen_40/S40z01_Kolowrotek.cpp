@@ -99,9 +99,12 @@ void S40z01_Kolowrotek::afterDelay() {
     states->pushScreenState("animacja", Value(std::string(LaterStates::FINISHED)), SCREEN);
   }
   auto* screens = _model->screenController();
+  auto layer = screens != nullptr ? screens->screenParent() : nullptr;
+  // Without a screen layer the black lies over the close-up itself, so its steps still run.
+  if (!layer) layer = std::static_pointer_cast<runtime::DisplayObjectContainer>(shared_from_this());
   const auto token = lifeToken();
   Blackout::show(
-      screens != nullptr ? screens->screenParent() : nullptr,
+      layer,
       [this, token] {
         if (!token.expired() && !_disposed) atBlack();
       },
