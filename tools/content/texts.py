@@ -34,6 +34,44 @@ class Report:
         print(f"{where}: warning: {text}")
 
 
+class Face:
+    """One font file: the letters it has and the advances and line pitch it lays them out with."""
+
+    def __init__(self, path):
+        font = TTFont(path, lazy=True)
+        self.cmap = font.getBestCmap() or {}
+        self.upm = font["head"].unitsPerEm
+        self.pitch = (font["hhea"].ascent - font["hhea"].descent) / self.upm
+        self.metrics = font["hmtx"].metrics
+
+    def advance(self, text, size):
+        total = 0
+        for c in text:
+            glyph = self.cmap.get(ord(c))
+            if glyph is not None:
+                total += self.metrics[glyph][0]
+        return total * size / self.upm
+
+    def box(self, text, size, wrap_width=None, leading=0.0):
+        """(width, height) of the text laid out as the game lays it: lines broken at newlines and,
+        given a width, at the last blank that fits. Kerning is left out, so this is an estimate
+        within a few per cent."""
+        lines = []
+        for paragraph in text.split("\n"):
+            line = ""
+            for word in paragraph.split(" "):
+                trial = word if not line else line + " " + word
+                if wrap_width is not None and line and self.advance(trial, size) > wrap_width:
+                    lines.append(line)
+                    line = word
+                else:
+                    line = trial
+            lines.append(line)
+        width = max(self.advance(line, size) for line in lines)
+        height = len(lines) * self.pitch * size + (len(lines) - 1) * leading
+        return width, height
+
+
 class Fonts:
     """The font names that texts ask for, resolved through the aliases to the shipped faces. The
     faces are those the game's font registry lists, read from its source so the two cannot part."""
@@ -47,8 +85,7 @@ class Fonts:
             shipped = self.FACE.findall(f.read())
         self.faces = {}
         for family, kind, file in shipped:
-            cmap = TTFont(os.path.join(folder, file), lazy=True).getBestCmap() or {}
-            self.faces.setdefault(family, {})[kind] = set(cmap)
+            self.faces.setdefault(family, {})[kind] = Face(os.path.join(folder, file))
         self.unknown_aliases = []
         with open(os.path.join(folder, "aliases.txt"), encoding="utf-8") as f:
             for line in f:
@@ -61,14 +98,19 @@ class Fonts:
                 else:
                     self.unknown_aliases.append(alias)
 
-    def missing(self, font_name, text, italic=False, bold=False):
-        """The characters of `text` that the font cannot draw, or None when the font is unknown."""
+    def face(self, font_name, italic=False, bold=False):
         kinds = self.faces.get(font_name)
         if kinds is None:
             return None
         wanted = "BoldItalic" if bold and italic else "Italic" if italic else "Bold" if bold else "Regular"
-        cmap = kinds.get(wanted) or kinds.get("Regular") or next(iter(kinds.values()))
-        return sorted({c for c in text if c not in UNDRAWN and ord(c) not in cmap})
+        return kinds.get(wanted) or kinds.get("Regular") or next(iter(kinds.values()))
+
+    def missing(self, font_name, text, italic=False, bold=False):
+        """The characters of `text` that the font cannot draw, or None when the font is unknown."""
+        face = self.face(font_name, italic, bold)
+        if face is None:
+            return None
+        return sorted({c for c in text if c not in UNDRAWN and ord(c) not in face.cmap})
 
 
 def entries(root):
@@ -123,6 +165,10 @@ def check_documents(assets, fonts, report, strict):
     if "en" not in docs:
         return
     english = docs["en"][1]
+    # The texts whose box does not grow with them: the dialog panel's and the bag's name plate.
+    dialog_box = panel_place(assets, "art/ui/ui_panels.places.movie", "NPCDialogPanel_art", "txt")
+    name_box = panel_place(assets, "art/ui/ui_bag.places.movie", "name_mc_7_art", "name_txt")
+    boxes = {"dialogs": {"dialog": dialog_box}, "stock": {"name": name_box}}
     for code, (shown, found) in docs.items():
         comment_font = "CommentFontRU" if code == "ru" else "CommentFont"
         for key in english:
@@ -136,6 +182,10 @@ def check_documents(assets, fonts, report, strict):
             bad = fonts.missing(font, text.replace("\\n", "\n"))
             if bad:
                 report.error(f"{shown}:{line}", f"{font} has no glyph for {' '.join(bad)}")
+            elif key[0] in boxes and key[-2] in boxes[key[0]]:
+                place = boxes[key[0]][key[-2]]
+                if place is not None:
+                    fit(report, f"{shown}:{line}", fonts, place, text.strip(), font)
 
 
 def check_captions(assets, fonts, report):
@@ -158,6 +208,41 @@ def check_captions(assets, fonts, report):
                 report.error(f"{shown}:{node.line}", f"unknown font {font}")
             elif bad:
                 report.error(f"{shown}:{node.line}", f"{font} has no glyph for {' '.join(bad)}")
+            elif node.get("size"):
+                fit(report, f"{shown}:{node.line}", fonts, node, text)
+
+
+def box_of(node):
+    width, height = (float(v) for v in node.get("size").split())
+    return width, height
+
+
+def fit(report, where, fonts, node, text, font=None):
+    """Warns when a text needs more room than its box gives: a line more than fits in its height,
+    or a line wider than the box when it does not wrap."""
+    width, height = box_of(node)
+    face = fonts.face(font or node.get("font") or "CommentFont",
+                      node.get("italic") == "true", node.get("bold") == "true")
+    wrap = node.get("wrap") == "true"
+    size = float(node.get("fontSize", "12"))
+    used_w, used_h = face.box(text, size, width if wrap else None, float(node.get("leading", "0")))
+    # Boxes are drawn for whole lines and a line may stand a little over the box's bottom, so a
+    # text overflows when it needs half a line more than the box holds.
+    if used_h > height + 0.5 * face.pitch * size or (not wrap and used_w > width + 1):
+        lines = round(used_h / (face.pitch * size))
+        report.warn(where, f"\"{text}\" takes {lines} line(s) {used_w:.0f} wide, {used_h:.0f} high; "
+                    f"its box is {width:.0f} x {height:.0f}")
+
+
+def panel_place(assets, movie, symbol, name):
+    """A text box of the interface art, as the panels lay their texts in it."""
+    root = parse_xml(os.path.join(assets, movie), movie)
+    for sym in root.all("symbol"):
+        if sym.get("name") == symbol:
+            for place in sym.all("place"):
+                if place.get("name") == name:
+                    return place
+    return None
 
 
 def main(argv):
