@@ -42,7 +42,8 @@ class Face:
         self.cmap = font.getBestCmap() or {}
         self.upm = font["head"].unitsPerEm
         self.pitch = (font["hhea"].ascent - font["hhea"].descent) / self.upm
-        self.metrics = font["hmtx"].metrics
+        self.metrics = dict(font["hmtx"].metrics)
+        font.close()
 
     def advance(self, text, size):
         total = 0
