@@ -17,22 +17,32 @@ constexpr const char* kWallPlane = "plan_sciana";
 
 void S03::start() {
   ScreenCore::start();
+  readWorld();
   auto* states = _model != nullptr ? _model->states() : nullptr;
-  std::string cages;
-  std::string boards;
-  bool heartFound = false;
-  if (states != nullptr) {
-    _conditionOko_2 = states->isStockFound(StockMap::EYE, "b");
-    cages = states->getScreenState("klatki");
-    boards = states->getScreenState("deski");
-    heartFound = states->isStockFound(StockMap::HEART);
-  }
+  const std::string cages = states != nullptr ? states->getScreenState("klatki") : std::string();
   _studnia = std::dynamic_pointer_cast<Well>(findClip("studnia"));
   if (!_filled) fillCages();
   _state = CageStates::readCages(cages);
-  restoreWall(CageStates::readBoards(boards), heartFound);
+  restoreWall(_boards, _heartFound);
   setCagesPositions(_state.flags, false);
   updateWell(false);
+}
+
+void S03::readWorld() {
+  auto* states = _model != nullptr ? _model->states() : nullptr;
+  if (states == nullptr) return;
+  _conditionOko_2 = states->isStockFound(StockMap::EYE, "b");
+  _boards = CageStates::readBoards(states->getScreenState("deski"));
+  _heartFound = states->isStockFound(StockMap::HEART);
+}
+
+void S03::restore() {
+  ScreenCore::restore();
+  const bool hadEye = _conditionOko_2;
+  readWorld();
+  restoreWall(_boards, _heartFound);
+  // The eye taken in the well's close-up leaves the full well without it.
+  if (_conditionOko_2 != hadEye) updateWell(false);
 }
 
 void S03::fillCages() {

@@ -23,12 +23,15 @@ class S03 : public ScreenCore {
   explicit S03(const runtime::ClipInit& init) : ScreenCore(init) {}
 
   void start() override;
+  /// Back from a close-up: the wall and the well show what it changed.
+  void restore() override;
   void dispose() override;
   /// Gives each cage the state of its flag ('0' up, '1' down).
   void setCagesPositions(const std::string& flags, bool animate = true);
 
  private:
   void fillCages();
+  void readWorld();
   void restoreWall(const std::string& boards, bool heartFound);
   void cageTapped(int n);
   void updateWell(bool animate);
@@ -38,6 +41,8 @@ class S03 : public ScreenCore {
   std::array<std::shared_ptr<Cage>, CAGES_COUNT> _cages;
   std::shared_ptr<Well> _studnia;
   CageStates::Cages _state;
+  std::string _boards;
+  bool _heartFound = false;
   bool _conditionOko_2 = false;
   bool _filled = false;
 };
