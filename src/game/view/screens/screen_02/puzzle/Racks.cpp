@@ -108,6 +108,13 @@ void Racks::lower(std::shared_ptr<ClickAndHold>& selected) {
 
 // ---- the pointer -------------------------------------------------------------------------------
 
+double Racks::rowWidth() const {
+  // The drawn row may be wider than the nominal one; every slot must stay reachable by a drag.
+  double total = 0;
+  for (const int w : _widths) total += w;
+  return std::max(ROW_WIDTH, total);
+}
+
 double Racks::pointerX() const {
   auto* stage = runtime::Stage::current();
   if (stage == nullptr) return 0;
@@ -124,7 +131,7 @@ void Racks::press(ClickAndHold& pressed) {
   _btnToMoveId = r->id();
   _startX = r->x();
   _touchDiff = pointerX() - r->x();
-  _borderMax = ROW_WIDTH - width(r->id());
+  _borderMax = rowWidth() - width(r->id());
   if (auto* stage = runtime::Stage::current(); stage != nullptr && !_listening) {
     stage->addEventListener(InteractiveParams::MOVE, this, &Racks::onPointerMove);
     _listening = true;

@@ -75,6 +75,7 @@ class Racks : public runtime::MovieClip, public IDisposable {
   void checkSolved();
   void clearPress();
   [[nodiscard]] double pointerX() const;
+  [[nodiscard]] double rowWidth() const;
   [[nodiscard]] int slotOf(int rackId) const;
 
   std::shared_ptr<RacksGroup> _group;
