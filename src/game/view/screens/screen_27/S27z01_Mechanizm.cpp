@@ -101,7 +101,8 @@ void S27z01_Mechanizm::setUp() {
   }
   _bad = childAs<ClickAndHold>("zly_btn");
   _good = childAs<ClickAndHold>("dobry_btn");
-  for (const auto& [button, choice] : {std::pair{_bad, 0}, std::pair{_good, 1}}) {
+  for (const int choice : {0, 1}) {
+    const auto& button = choice == 0 ? _bad : _good;
     if (!button) continue;
     button->autoAnimate = false;
     button->touchBegin = [this, choice](ClickAndHold& b) { buttonPressed(b, choice); };

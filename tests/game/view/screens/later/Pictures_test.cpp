@@ -21,7 +21,7 @@ TEST(ObrazyParams, ResultFollowsTheCountsOfCleanedAndCut) {
   const auto with = [](int cleaned, int cut) {
     std::string digits(ObrazyParams::IMAGES_COUNT, '0');
     for (int k = 0; k < cleaned; ++k) digits.at(static_cast<std::size_t>(k)) = '1';
-    for (int k = 0; k < cut; ++k) digits.at(static_cast<std::size_t>(40 + k)) = k % 2 ? '3' : '2';
+    for (int k = 0; k < cut; ++k) digits.at(40 + static_cast<std::size_t>(k)) = k % 2 ? '3' : '2';
     return digits;
   };
   struct Case {
