@@ -87,7 +87,7 @@ void GameModel::init(runtime::Stage* stage, const std::filesystem::path& configF
   accController = std::make_shared<AccController>(this);
   frameController = &FrameController::getInstance();
   accController->init(stage);
-  simulateAccelerometer = true;  // no motion sensor is read: the drag mode is the one in force
+  simulateAccelerometer = !accController->hasSensor();  // the tilt mode then follows the pointer
   frameController->init(stage);
   containers_ = std::make_shared<Containers>();
 }

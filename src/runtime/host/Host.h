@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/host/MotionSensor.h"
 #include "runtime/host/RatingService.h"
 #include "runtime/render/DrawList.h"
 
@@ -132,6 +133,8 @@ class Host {
   virtual void openLink(const std::string& url) = 0;
   /// The system's rating prompt, or null where there is none.
   virtual RatingService* ratingService() { return nullptr; }
+  /// The device's motion sensor, or null where there is none.
+  virtual MotionSensor* motionSensor() { return nullptr; }
   /// Asks the host to end the main loop after this frame.
   virtual void requestQuit() = 0;
   [[nodiscard]] virtual bool quitRequested() const = 0;

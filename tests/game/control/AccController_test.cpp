@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "game/GameFixture.h"
+#include "game/control/FrameTicker.h"
 #include "game/control/PerspectiveObject.h"
 #include "game/interfaces/IScreenController.h"
+#include "game/params/ScreenSize.h"
 #include "game/utils/DeviceDetectUtils.h"
 #include "platform/HeadlessHost.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/MotionSensor.h"
 
 namespace umbrakor::game {
 namespace {
@@ -173,6 +176,194 @@ TEST_F(Parallax, APointerDragOnTheDisplayBlocksTheScreensClipsUntilTheRelease) {
   send(runtime::MouseEvent::MOUSE_DOWN, 0);
   send(runtime::MouseEvent::MOUSE_MOVE, 100);
   EXPECT_FALSE(drag.stageMoved()) << "input switched off";
+}
+
+// A sensor that gives the readings a test sends it, to a listener whose owner still lives.
+class FakeSensor : public runtime::MotionSensor {
+ public:
+  [[nodiscard]] bool available() const override { return on; }
+  void setUpdateInterval(double milliseconds) override { interval = milliseconds; }
+  void setListener(const runtime::LifeToken& owner, Listener value) override {
+    listenerOwner = owner;
+    listener = std::move(value);
+  }
+  void removeListener(const runtime::LifeToken& /*owner*/) override { listener = nullptr; }
+  void send(double x, double y = 0, double z = 1) {
+    if (!listener || !runtime::alive(listenerOwner)) return;
+    const auto call = listener;
+    call({x, y, z, 0});
+  }
+
+  bool on = true;
+  double interval = 0;
+  Listener listener;
+  runtime::LifeToken listenerOwner;
+};
+
+// The tilt mode on a display root of its own, with one layer of factor 1 drawn at x = 100.
+class Tilt : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    startModel().setMaxAccShift(142);
+    AccController::clickAndMove = false;
+    stage = std::make_shared<runtime::Stage>(host);
+    FrameTicker::getInstance().setStage(stage.get());
+    clip->setX(100);
+    layer->init(clip, 1);
+  }
+  void TearDown() override {
+    AccController::clickAndMove = true;
+    AccController::useKeyboard = false;
+    acc.reset();
+    GameFixture::TearDown();
+  }
+  /// Starts the controller with `sensor` (null: none) and its one layer.
+  AccController& start(runtime::MotionSensor* source) {
+    acc = std::make_unique<AccController>(&GameModel::getInstance());
+    acc->init(stage.get(), source);
+    acc->addUpdater(layer);
+    return *acc;
+  }
+  /// Moves the pointer to a point of the display root.
+  void pointerTo(float px, float py) {
+    const auto origin = stage->origin();
+    host.queueInput(runtime::PointerInput{runtime::PointerInput::Kind::Move,
+                                          px + static_cast<float>(origin.x),
+                                          py + static_cast<float>(origin.y), false});
+    stage->step();
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) acc->frameUpdate();
+  }
+
+  platform::HeadlessHost host{platform::HeadlessOptions{}};
+  std::shared_ptr<runtime::Stage> stage;
+  std::shared_ptr<runtime::Sprite> clip = std::make_shared<runtime::Sprite>();
+  std::shared_ptr<PerspectiveObject> layer = std::make_shared<PerspectiveObject>();
+  FakeSensor sensor;
+  std::unique_ptr<AccController> acc;
+};
+
+TEST_F(Tilt, FrameWorkStartsAtTheFirstPointerMoveAndStopsWhenSwitchedOff) {
+  auto& tilt = start(&sensor);
+  EXPECT_TRUE(tilt.hasSensor());
+  EXPECT_DOUBLE_EQ(sensor.interval, 1000.0 / 30);
+  ASSERT_TRUE(sensor.listener) << "readings are listened to once the input is on";
+  auto& ticker = FrameTicker::getInstance();
+  EXPECT_EQ(ticker.listenerCount(), 0) << "no per-frame work before the pointer moves";
+  pointerTo(10, 10);
+  pointerTo(20, 10);
+  EXPECT_EQ(ticker.listenerCount(), 1) << "registered once, at the first move";
+  tilt.setUseAccelerometer(false);
+  EXPECT_EQ(ticker.listenerCount(), 0);
+  EXPECT_FALSE(sensor.listener);
+  pointerTo(30, 10);
+  EXPECT_EQ(ticker.listenerCount(), 0);
+
+  // Switched on again in the drag mode, the controller drags and ignores the pointer's moves.
+  AccController::clickAndMove = true;
+  tilt.setUseAccelerometer(true);
+  EXPECT_FALSE(sensor.listener);
+  pointerTo(40, 10);
+  EXPECT_EQ(ticker.listenerCount(), 0);
+  tilt.updateAccWithPoint(Point{0, 0});
+  tilt.handlePress({0, 0});
+  tilt.handleMove({300, 0});
+  EXPECT_FLOAT_EQ(clip->x(), 242);
+}
+
+TEST_F(Tilt, TheLayersFollowTheFilteredTiltUpToTheFullShift) {
+  auto& tilt = start(&sensor);
+  sensor.send(0.3);  // the full tilt to the right
+  frames(1);
+  EXPECT_NEAR(tilt.positionX(), 0.15, 1e-9) << "a new reading weighs 0.15";
+  frames(1);
+  EXPECT_NEAR(tilt.positionX(), 1 - 0.85 * 0.85, 1e-9);
+  frames(80);
+  EXPECT_NEAR(tilt.positionX() * 142, 142, 1) << "the filter settles on the full shift";
+  EXPECT_NEAR(clip->x(), 100 - 142, 1);
+  EXPECT_EQ(clip->y(), 0) << "layers never move vertically";
+
+  sensor.send(-3, 5, -1);  // far beyond the full tilt to the left, pitched backwards
+  frames(80);
+  EXPECT_DOUBLE_EQ(tilt.positionX(), -1) << "the shift stops at its end";
+  EXPECT_FLOAT_EQ(clip->x(), 242);
+  EXPECT_EQ(clip->y(), 0);
+}
+
+TEST_F(Tilt, SensorNoiseOfAPixelOrLessMovesNothing) {
+  auto& tilt = start(&sensor);
+  sensor.send(0.9 / 142 * 0.3);  // settles 0.9 pixels from the centre
+  frames(120);
+  EXPECT_EQ(tilt.positionX(), 0) << "no position was ever given";
+  EXPECT_FLOAT_EQ(clip->x(), 100);
+
+  sensor.send(0.3);
+  frames(120);
+  const float settled = clip->x();
+  sensor.send(0.3 - 0.9 / 142 * 0.3);  // back by less than a pixel
+  frames(120);
+  EXPECT_FLOAT_EQ(clip->x(), settled);
+}
+
+TEST_F(Tilt, PausedFramesKeepTheLayersAndASetPositionIsCarriedOn) {
+  auto& tilt = start(&sensor);
+  tilt.setPaused(true);
+  sensor.send(0.3);
+  frames(60);
+  EXPECT_FLOAT_EQ(clip->x(), 100) << "paused";
+  tilt.setPaused(false);
+  frames(1);
+  EXPECT_LT(clip->x(), 100) << "the reading kept during the pause is used at once";
+
+  tilt.updateAccWithPoint(Point{142, 0});
+  frames(1);
+  EXPECT_DOUBLE_EQ(tilt.positionX(), 1) << "the filter carries on from the set position";
+}
+
+TEST_F(Tilt, WithoutASensorThePointerStandsInForTheTilt) {
+  sensor.on = false;
+  auto& tilt = start(&sensor);
+  EXPECT_FALSE(tilt.hasSensor()) << "a sensor that gives no readings is not used";
+  EXPECT_FALSE(sensor.listener);
+  const double width = ScreenSize::width;
+  const double middle = ScreenSize::center().y;
+  pointerTo(static_cast<float>(width + 300), static_cast<float>(middle));
+  frames(120);
+  EXPECT_NEAR(tilt.positionX() * 142, 142, 1) << "the right edge, and beyond it, is full tilt";
+  pointerTo(static_cast<float>(width / 2), static_cast<float>(middle));
+  frames(120);
+  EXPECT_NEAR(tilt.positionX() * 142, 0, 1);
+
+  // With the arrow keys standing in, and none held, the view rests at the centre.
+  tilt.setUseAccelerometer(false);
+  AccController::useKeyboard = true;
+  tilt.setUseAccelerometer(true);
+  pointerTo(0, 0);
+  frames(120);
+  EXPECT_NEAR(tilt.positionX() * 142, 0, 1);
+}
+
+TEST_F(Tilt, ThePointerAcrossTheScreenSetsThePosition) {
+  AccController::clickAndMove = true;
+  auto& view = start(nullptr);
+  view.setPositionToMouse();
+  EXPECT_DOUBLE_EQ(view.positionX(), -1) << "the pointer starts at the left edge";
+  const struct {
+    float x;
+    double position;
+  } cases[] = {{0, -1},
+               {static_cast<float>(ScreenSize::width) / 4, -0.5},
+               {static_cast<float>(ScreenSize::width) / 2, 0},
+               {static_cast<float>(ScreenSize::width), 1},
+               {static_cast<float>(ScreenSize::width) * 2, 1}};
+  for (const auto& c : cases) {
+    pointerTo(c.x, 0);
+    view.setPositionToMouse();
+    EXPECT_NEAR(view.positionX(), c.position, 1e-9) << "pointer x " << c.x;
+    EXPECT_NEAR(clip->x(), 100 - c.position * 142, 1e-3);
+  }
 }
 
 TEST(PerspectiveObject, UnboundOrDisposedLayersNeverMove) {
