@@ -3,6 +3,7 @@
 import contextlib
 import io
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -34,7 +35,13 @@ class TextsCheck(unittest.TestCase):
             shutil.copy(os.path.join(ROOT, "assets", "art", "ui", movie),
                         os.path.join(self.root, "assets", "art", "ui", movie))
         for code in texts.LANGUAGES:
-            self.write(code, ENGLISH)
+            self.write(code, self.doc(code))
+
+    @staticmethod
+    def doc(code, pattern=None, replacement=""):
+        """The fixture in a language: each text marked with the code, then one change planted."""
+        document = ENGLISH if code == "en" else re.sub(r">([^<>]+)<", rf">\1 ({code})<", ENGLISH)
+        return re.sub(pattern, replacement, document) if pattern else document
 
     def write(self, code, document):
         with open(os.path.join(self.root, "assets", "config", "dialogs", code + ".xml"), "w",
@@ -54,33 +61,30 @@ class TextsCheck(unittest.TestCase):
 
     def test_faults(self):
         cases = [
-            # (language, change to its document, fails, words the report must hold)
-            ("de", ("<dialog name=\"rycerz\">Awake.</dialog>", ""), False, "lacks dialogs/1/dialog/rycerz"),
-            ("fr", ("Still missing.</comment>", "Still missing.</comment><comment name=\"brakuje\">3</comment>"),
-             True, "comments/brakuje [2] is not in the English"),
-            ("pl", ("<list name=\"rate\">", "<list name=\"rat\">"), True, "extra/rat/now is not"),
-            ("tr", ("Night.", "Gece \u2603"), True, "BookFont has no glyph for \u2603"),
-            ("ru", ("Awake.", "\u0416\u0434\u0443 \u2603"), True, "CommentFontRU has no glyph for \u2603"),
-            ("hu", ("</texts>", "<broken>"), True, "not XML"),
+            # (language, pattern, replacement, fails, words the report must hold)
+            ("de", r'<dialog name="rycerz">[^<]*</dialog>', "", False, "lacks dialogs/1/dialog/rycerz"),
+            ("fr", r"(<comments>)", r'\1<comment name="brakuje">Trois</comment>', True,
+             "comments/brakuje [2] is not in the English"),
+            ("pl", r'<list name="rate">', '<list name="rat">', True, "extra/rat/now is not"),
+            ("tr", r"Night\. \(tr\)", "Gece \u2603", True, "BookFont has no glyph for \u2603"),
+            ("ru", r"Awake\. \(ru\)", "\u0416\u0434\u0443 \u2603", True, "CommentFontRU has no glyph for \u2603"),
+            ("hu", r"</texts>", "<broken>", True, "not XML"),
+            ("es", r"Still missing\. \(es\)", "Still missing.", False,
+             "es.xml:3: warning: comments/brakuje [1] is still the English text"),
+            ("it", r"Bony hand \(it\)", "Una mano molto ossuta e lunga", False, "its box is 158 x 40"),
         ]
-        for code, (old, new), fails, words in cases:
+        for code, pattern, replacement, fails, words in cases:
             with self.subTest(code=code, words=words):
-                self.write(code, ENGLISH.replace(old, new))
+                self.write(code, self.doc(code, pattern, replacement))
                 status, out = self.run_check()
                 self.assertEqual(status, 1 if fails else 0, out)
                 self.assertIn(words, out)
-                self.write(code, ENGLISH)
+                self.write(code, self.doc(code))
 
     def test_strict_makes_a_lacking_entry_fail(self):
-        self.write("cs", ENGLISH.replace("<sentence>It came away.</sentence>", ""))
+        self.write("cs", self.doc("cs", r"<sentence>[^<]*</sentence>"))
         self.assertEqual(self.run_check()[0], 0)
         self.assertEqual(self.run_check("--strict")[0], 1)
-
-    def test_a_name_wider_than_the_bag_plate_is_reported(self):
-        self.write("it", ENGLISH.replace("Bony hand", "Una mano molto ossuta e lunga"))
-        status, out = self.run_check()
-        self.assertEqual(status, 0)
-        self.assertIn("its box is 158 x 40", out)
 
 
 if __name__ == "__main__":

@@ -179,6 +179,8 @@ def check_documents(assets, fonts, report, strict):
         for key, (text, tag, line) in found.items():
             if key not in english:
                 report.error(f"{shown}:{line}", f"{show(key)} is not in the English document")
+            elif code != "en" and " " in text.strip() and text.strip() == english[key][0].strip():
+                report.warn(f"{shown}:{line}", f"{show(key)} is still the English text")
             font = "BookFont" if tag in BOOK_TAGS else comment_font
             bad = fonts.missing(font, text.replace("\\n", "\n"))
             if bad:
