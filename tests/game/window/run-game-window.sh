@@ -80,11 +80,11 @@ quit_game() {
 }
 
 start_game
-sleep 12                     # the preloader, the package and the menu's title
+sleep 20                     # the preloader, the package and the menu's title
 shot menu
-click 512 484 4              # the menu's options button: the options zoom
+click 512 484 6              # the menu's options button: the options zoom
 shot options
-click 420 196 2              # Deutsch
+click 420 230 2              # Deutsch
 shot language
 xdotool key --window "$window" BackSpace
 sleep 4                      # back to the menu
@@ -96,7 +96,7 @@ if [[ "$locale" != "de" ]]; then
 fi
 
 start_game
-sleep 12
+sleep 20
 shot menu_again
 quit_game
 locale="$(saved_locale)"
