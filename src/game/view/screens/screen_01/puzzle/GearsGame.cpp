@@ -26,9 +26,9 @@ GearsGame::GearsGame() { build(); }
 
 GearsGame::GearsGame(const runtime::ClipInit& init) : MovieClip(init) { build(); }
 
-GearsGame::~GearsGame() {
-  if (_animate) FrameTicker::getInstance().removeListener(this);
-}
+// The per-frame service drops the game by itself once its life token lapses; the display
+// root may already be gone when the game dies.
+GearsGame::~GearsGame() = default;
 
 void GearsGame::build() {
   _startGear = childAs<Gear>("startGear");
