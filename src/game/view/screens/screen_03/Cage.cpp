@@ -26,23 +26,18 @@ void Cage::setCageState(int state, bool animate) {
 
 void Cage::lower(bool animate) {
   const int c = currentFrame();
-  if (!animate) {
-    gotoAndStop(_downFrame);
-  } else if (c >= _upFrame) {
+  const bool raising = c >= _upFrame;
+  if (animate && raising && loweringFrameFor(c) < _downFrame) {
     // Rising: go down again from the same height. The target lies on the lowering run itself,
     // never on frame 1, whose script would stop the cage up.
-    const int frame = loweringFrameFor(c);
-    if (frame >= _downFrame) {
-      gotoAndStop(_downFrame);
-    } else {
-      gotoAndPlay(frame);
-    }
-  } else if (c <= 1) {
+    gotoAndPlay(loweringFrameFor(c));
+  } else if (animate && c <= 1) {
     gotoAndPlay(2);
-  } else if (c >= _downFrame) {
-    gotoAndStop(_downFrame);
-  } else {
+  } else if (animate && c < _downFrame) {
     play();
+  } else {
+    // Not animated, at rest down, or so near the bottom that the run has nothing left to show.
+    gotoAndStop(_downFrame);
   }
 }
 
