@@ -139,18 +139,19 @@ void select(Driver& driver, const std::string& item) {
     driver.host().queueInput(runtime::PointerInput{kind, p.x + origin.x, p.y + origin.y, true});
     driver.oneFrame();
   };
+  // A tap opens the column; a tap on a picture takes that item.
   send(runtime::PointerInput::Kind::Down, *at);
-  driver.advance(0.6);  // the column opens
+  send(runtime::PointerInput::Kind::Up, *at);
+  driver.advance(0.6);
   for (const auto& picture : bag->column()) {
     if (picture->id != id) continue;
     const auto over = pressPoint(driver.stage(), *picture);
     if (!over) break;
-    send(runtime::PointerInput::Kind::Move, *over);
+    send(runtime::PointerInput::Kind::Down, *over);
     send(runtime::PointerInput::Kind::Up, *over);
     driver.advance(0.3);
     return;
   }
-  send(runtime::PointerInput::Kind::Up, *at);
   throw Failure{"item " + item + " in the bag's column", "not there"};
 }
 
