@@ -6,6 +6,7 @@
 #include "game/interaction/IStateController.h"
 #include "game/params/StockMap.h"
 #include "game/view/screens/screen_03/Cage.h"
+#include "game/view/screens/screen_03/SmallCage.h"
 #include "game/view/screens/screen_03/Well.h"
 
 namespace umbrakor::game {
@@ -26,6 +27,18 @@ void S03::start() {
   restoreWall(_boards, _heartFound);
   setCagesPositions(_state.flags, false);
   updateWell(false);
+  restoreSmallCage();
+}
+
+void S03::restoreSmallCage() {
+  _smallCage = std::dynamic_pointer_cast<SmallCage>(findClip("klatka_4"));
+  if (!_smallCage) return;
+  auto* states = _model != nullptr ? _model->states() : nullptr;
+  if (states != nullptr && states->getScreenState("drzwiczki") == "2") _smallCage->showState(2);
+  _smallCage->onTapFunction = [this](CoreTapButton& /*door*/) {
+    if (_model == nullptr || _model->states() == nullptr || !_smallCage) return;
+    _model->states()->pushScreenState("drzwiczki", Value(std::to_string(_smallCage->state())));
+  };
 }
 
 void S03::readWorld() {
@@ -124,6 +137,8 @@ void S03::dispose() {
     cage.reset();
   }
   _studnia.reset();
+  if (_smallCage) _smallCage->onTapFunction = nullptr;
+  _smallCage.reset();
   ScreenCore::dispose();
 }
 

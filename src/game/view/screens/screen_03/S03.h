@@ -13,6 +13,7 @@
 namespace umbrakor::game {
 
 class Cage;
+class SmallCage;
 class Well;
 
 class S03 : public ScreenCore {
@@ -32,6 +33,8 @@ class S03 : public ScreenCore {
  private:
   void fillCages();
   void readWorld();
+  /// The small cage's door stays as the player left it ("drzwiczki": "1" shut, "2" open).
+  void restoreSmallCage();
   void restoreWall(const std::string& boards, bool heartFound);
   void cageTapped(int n);
   void updateWell(bool animate);
@@ -40,6 +43,7 @@ class S03 : public ScreenCore {
 
   std::array<std::shared_ptr<Cage>, CAGES_COUNT> _cages;
   std::shared_ptr<Well> _studnia;
+  std::shared_ptr<SmallCage> _smallCage;
   CageStates::Cages _state;
   std::string _boards;
   bool _heartFound = false;

@@ -11,6 +11,10 @@ SmallCage::SmallCage(const runtime::ClipInit& init) : TwoFrameButton(init) { set
 void SmallCage::setUp() {
   addHook("shut", [this](const std::string& /*arg*/) { setGlassReachable(false); });
   addHook("open", [this](const std::string& /*arg*/) { setGlassReachable(true); });
+  // Taking the glass must not reach the cage as well, or the door would swing shut.
+  if (auto glass = std::dynamic_pointer_cast<CoreButton>(child("szklo"))) {
+    glass->propagateEvents = false;
+  }
 }
 
 void SmallCage::setGlassReachable(bool reachable) {
