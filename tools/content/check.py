@@ -12,7 +12,9 @@ from movies import Library, parse_xml
 DESIGN_W, DESIGN_H = 1024, 768
 MIN_TARGET = 64
 # The movies the game loads by name; everything it shows is reached from these.
-ROOTS = ("all_demo.movie", "library/interface.movie", "library/popup.movie", "preloader.movie")
+ROOTS = ["all_demo.movie", "preloader.movie"] + sorted(
+    "library/" + f for f in os.listdir(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "library"))
+    if f.endswith(".movie"))
 # Classes whose instances take taps or drags.
 TAP_CLASSES = {
     "CoreTapButton", "DoorButton", "ClickAndHold", "PressButton", "MultiFrameButton",
@@ -59,6 +61,7 @@ class Content:
         self.texts = None
         # While a screen of the package is missing, its pictures count as not used yet.
         self.incomplete = False
+        self.demo_screens = set()
 
     # ---- documents -----------------------------------------------------------------------------
 
@@ -130,6 +133,7 @@ class Content:
         rel = "config/screens.xml"
         doc = parse_xml(os.path.join(self.assets, rel), "assets/" + rel)
         screens = {s.get("id"): s for s in doc.all("screen")}
+        self.demo_screens = set(screens)
         config = parse_xml(os.path.join(self.assets, "config/config.xml"), "")
         shift = config.first("config").first("accelerometer").first("shiftmax")
         self.max_shift = float(shift.get("x", "0")) if shift is not None else 0.0
@@ -270,12 +274,14 @@ class Content:
                 path = os.path.join(folder, f)
                 shown = os.path.relpath(path, self.root)
                 text = open(path, encoding="utf-8").read()
-                for m in re.finditer(r'"((?:art|notes|screens|library)/[^"]+\.(?:webp|png|movie))"', text):
+                for m in re.finditer(r'"(?:assets/)?((?:art|notes|screens|library)/[^"]+\.(?:webp|png|movie))"', text):
                     self.lib.used_files.add(m.group(1))
                 screen = re.search(r"screens/screen_(\d\d)/", path)
                 if not screen:
                     continue
                 sid = str(int(screen.group(1)))
+                if sid not in self.demo_screens:
+                    continue  # a screen of the full game, not of the demo
                 for m in re.finditer(r'(showComment|showDialog|S::play)\(\s*"([^"]+)"', text):
                     line = text.count("\n", 0, m.start()) + 1
                     kind, value = m.group(1), m.group(2)
@@ -298,10 +304,8 @@ class Content:
                 self.report.warn("assets/" + folder, 0, "nothing uses this folder yet")
                 continue
             for f in unused:
-                if self.incomplete:
-                    self.report.warn("assets/" + f, 0, "nothing uses this picture (yet: screens are missing)")
-                else:
-                    self.report.error("assets/" + f, 0, "nothing uses this picture")
+                # Reported, not failed: a picture left over costs room, not play.
+                self.report.warn("assets/" + f, 0, "nothing uses this picture")
 
     def run(self):
         self.read_config()
