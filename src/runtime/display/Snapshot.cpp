@@ -15,6 +15,8 @@ ImagePtr Snapshot::take(Renderer& renderer, const DisplayObject& object, const R
   DrawList list;
   list.width = w;
   list.height = h;
+  // A snapshot is a picture of the subtree alone: what it does not cover stays transparent.
+  list.clearAlpha = 0;
   DrawContext context(list);
   // The object's own units, shifted so that the area's corner lands on the picture's corner.
   const Matrix toImage{scale, 0, 0, scale, -area.x * scale, -area.y * scale};

@@ -125,6 +125,7 @@ TEST_F(DrawingTest, ASnapshotDrawsTheSubtreeFromItsAreaThroughTheRenderer) {
   const auto& q = host.renderer_.lastSnapshot.quads[0];
   EXPECT_NEAR(q.corners[0].x, -2, 2.01);  // the margin of the shape's picture
   EXPECT_NEAR(q.corners[2].x, 40, 2.01);
+  EXPECT_EQ(host.renderer_.lastSnapshot.clearAlpha, 0) << "what the subtree leaves is transparent";
   EXPECT_EQ(Snapshot::take(host.renderer(), *holder, {0, 0, 0, 10}), nullptr);
 }
 
