@@ -10,14 +10,7 @@ namespace umbrakor::runtime {
 std::optional<TextResult> layoutText(const TextRequest& request, bool withImage) {
   const auto renderer = currentTextRenderer();
   if (!renderer) return std::nullopt;
-  TextStyle style;
-  style.font = request.font;
-  style.size = request.size;
-  style.color = request.color;
-  style.align = request.align;
-  style.leading = request.leading;
-  style.italic = request.italic;
-  style.bold = request.bold;
+  const TextStyle& style = request.style;
   try {
     auto layout = withImage
                       ? renderer->render(request.text, style, request.wrapWidth, request.scale)

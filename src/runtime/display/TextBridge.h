@@ -1,12 +1,12 @@
 #pragma once
-// The display's narrow door to the text module: a text field's request in plain values, and the
+// The display's narrow door to the text module: a text field's text with its style, and the
 // picture and measures that come back.
 
 #include <optional>
 #include <string>
 
 #include "runtime/render/Image.h"
-#include "runtime/render/TextAlign.h"
+#include "runtime/text/TextStyle.h"
 
 namespace umbrakor::runtime {
 
@@ -17,13 +17,7 @@ std::shared_ptr<TextRenderer> currentTextRenderer();
 
 struct TextRequest {
   std::string text;
-  std::string font;
-  float size = 20;
-  unsigned color = 0xffffff;
-  TextAlign align = TextAlign::Left;
-  float leading = 0;
-  bool italic = false;
-  bool bold = false;
+  TextStyle style;
   std::optional<float> wrapWidth;
   float scale = 1;
 };

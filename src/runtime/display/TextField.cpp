@@ -18,13 +18,13 @@ namespace {
 TextRequest requestFor(const TextData& d, float scale) {
   TextRequest r;
   r.text = d.text;
-  r.font = d.font;
-  r.size = d.fontSize;
-  r.color = d.color;
-  r.align = d.align;
-  r.leading = d.leading;
-  r.italic = d.italic;
-  r.bold = d.bold;
+  r.style.font = d.font;
+  r.style.size = d.fontSize;
+  r.style.color = d.color;
+  r.style.align = d.align;
+  r.style.leading = d.leading;
+  r.style.italic = d.italic;
+  r.style.bold = d.bold;
   if (d.wrap && d.width > 0) r.wrapWidth = d.width;
   r.scale = scale;
   return r;
